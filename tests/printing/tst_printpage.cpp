@@ -4,25 +4,12 @@
 #include "printing/printpage.h"
 #include "printing/printsurface.h"
 #include "printing/printwindow_layout.h"
+#include "templatetable.h"
 
 using Op = RecordingSurface::Op;
 using Item = RecordingSurface::Item;
 
 namespace {
-
-// The template as its control table designs it.
-TemplateControl fromTable(const QString &name, int index) {
-  for (const ControlRecord &r : printwindowlayout::table())
-    if (QString::fromUtf8(r.name) == name && r.index == index)
-      return {QRect(r.left, r.top, r.width, r.height), QString::fromUtf8(r.text),
-              TemplateStyle{r.bold, QStringLiteral("System"), QColor::fromRgba(r.textColor),
-                            r.textSize}};
-  qFatal("no control %s %d", qPrintable(name), index);
-}
-
-PrintTemplate designedTemplate() {
-  return makePrintTemplate(QSize(printwindowlayout::kWidth, printwindowlayout::kHeight), fromTable);
-}
 
 PrintValues someValues() {
   PrintValues v;

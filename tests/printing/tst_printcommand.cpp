@@ -1,0 +1,364 @@
+#include "testmain.h"
+
+#include "config.h"
+#include "evaluation/window1.h"
+#include "printing/printjob.h"
+#include "printing/printsurface.h"
+#include "printing/printwindow.h"
+#include "shell/pagesetup.h"
+#include "templatetable.h"
+#include "toolkit/seams.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <optional>
+
+using Op = RecordingSurface::Op;
+using Item = RecordingSurface::Item;
+
+namespace {
+
+class FakeDialogs : public Dialogs {
+public:
+  bool confirm = true;
+  int printDialogs = 0;
+  QPageLayout seenLayout;
+  std::function<void(QPrinter &)> duringPrintDialog;
+  QStringList messages;
+  QList<bool> templateShownAtMessage;
+
+  void messageBox(const QString &text) override {
+    messages.append(text);
+    templateShownAtMessage.append(PrintWindow::live() && PrintWindow::live()->isVisible());
+  }
+  Button messageDialog(const MessageDialogRequest &) override { return Button::Action; }
+  void showModal(QDialog *) override {}
+  bool pageSetupDialog(QPrinter &) override { return false; }
+  bool printDialog(QPrinter &printer) override {
+    ++printDialogs;
+    seenLayout = printer.pageLayout();
+    if (duringPrintDialog)
+      duringPrintDialog(printer);
+    return confirm;
+  }
+};
+
+class FixedClock : public Clock {
+public:
+  QDateTime now() const override { return QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7)); }
+};
+
+class RecordingPage : public PrintPage {
+public:
+  explicit RecordingPage(RecordingSurface &surface) : m_surface(surface) {}
+  PrintSurface &surface() override { return m_surface; }
+
+private:
+  RecordingSurface &m_surface;
+};
+
+QPageLayout a4(QPageLayout::Orientation orientation, qreal margin) {
+  return QPageLayout(QPageSize(QPageSize::A4), orientation,
+                     QMarginsF(margin, margin, margin, margin), QPageLayout::Point);
+}
+
+} // namespace
+
+class TestPrintCommand : public QObject {
+  Q_OBJECT
+
+  FakeDialogs m_dialogs;
+  FixedClock m_clock;
+  QSize m_pageSize{558, 724};
+  std::optional<RecordingSurface> m_page;
+  int m_pagesOpened = 0;
+
+  Window1 *window() { return Window1::instance(); }
+
+  // Prints through the command onto a recording page of `size`.
+  void print(QSize size) {
+    m_pageSize = size;
+    m_page.reset();
+    window()->PrintPB_Action(nullptr);
+  }
+
+  bool hasCodeLabels() { return window()->GIRST() && window()->nivo1ST(0); }
+
+  void useRecordingPage() {
+    setPageOpener([this](QPrinter &) -> std::unique_ptr<PrintPage> {
+      ++m_pagesOpened;
+      m_page.emplace(m_pageSize.width(), m_pageSize.height());
+      return std::make_unique<RecordingPage>(*m_page);
+    });
+  }
+
+private slots:
+  void initTestCase() {
+    App::instance()->Event_Open();
+    setDialogs(&m_dialogs);
+    setAppClock(&m_clock);
+    useRecordingPage();
+  }
+
+  void init() {
+    m_dialogs = FakeDialogs();
+    m_pagesOpened = 0;
+  }
+
+  void cleanupTestCase() {
+    setPageOpener({});
+    setDialogs(nullptr);
+    setAppClock(nullptr);
+    delete PrintWindow::live();
+    delete Window1::live();
+  }
+
+  // Runs first, while no template exists.
+  void cancelledDialogDoesNothing() {
+    m_dialogs.confirm = false;
+    print(QSize(100, 100));
+    QCOMPARE(m_dialogs.printDialogs, 1);
+    QCOMPARE(m_pagesOpened, 0);
+    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(!PrintWindow::live());
+  }
+
+  void savedPageSetupGoesToThePrinter() {
+    App *app = App::instance();
+    m_dialogs.confirm = false;
+    // Nothing saved: the printer is used as it is.
+    app->gardermiseenpage.clear();
+    app->ps->setPageLayout(a4(QPageLayout::Portrait, 12));
+    print(QSize(558, 724));
+    QCOMPARE(m_dialogs.seenLayout.orientation(), QPageLayout::Portrait);
+    QCOMPARE(m_dialogs.seenLayout.margins(QPageLayout::Point).left(), 12.0);
+
+    // A saved setup is restored first; the dialog's own changes never reach it.
+    app->gardermiseenpage = encodePageLayout(a4(QPageLayout::Landscape, 20));
+    const QString saved = app->gardermiseenpage;
+    m_dialogs.duringPrintDialog = [](QPrinter &p) { p.setPageOrientation(QPageLayout::Portrait); };
+    print(QSize(558, 724));
+    QCOMPARE(m_dialogs.seenLayout.orientation(), QPageLayout::Landscape);
+    QCOMPARE(m_dialogs.seenLayout.margins(QPageLayout::Point).left(), 20.0);
+    QCOMPARE(app->gardermiseenpage, saved);
+    app->gardermiseenpage.clear();
+  }
+
+  // The first print that gets a page shows the template while it draws and
+  // hides it at the end; later prints leave it hidden. A small page brings
+  // the warning, and the page is printed all the same.
+  void templateShownOnceAndSizeWarning() {
+    print(QSize(557, 724));
+    QCOMPARE(m_dialogs.messages,
+             QStringList(QStringLiteral(
+                 "Les dimensions de la zone d'impression sont inféreures à la taille de la "
+                 "fenêtre.\n\nVeuillez réduire l'échelle dans le menu Fichier / Mise en page.")));
+    QCOMPARE(m_dialogs.templateShownAtMessage, QList<bool>({true}));
+    QVERIFY(m_page && m_page->items.size() > 200);
+    QVERIFY(PrintWindow::live());
+    QVERIFY(!PrintWindow::live()->isVisible());
+
+    print(QSize(558, 723));
+    QCOMPARE(m_dialogs.messages.size(), 2);
+    QCOMPARE(m_dialogs.templateShownAtMessage.last(), false);
+    QVERIFY(!PrintWindow::live()->isVisible());
+
+    print(QSize(558, 724));
+    QCOMPARE(m_dialogs.messages.size(), 2);
+    QVERIFY(!m_page->items.isEmpty());
+  }
+
+  // The template window gives the page what its table designs: every place,
+  // size and style, the nested variable codes included.
+  void templateReadsAsDesigned() {
+    const PrintTemplate read = PrintWindow::instance()->pageTemplate();
+    const PrintTemplate designed = designedTemplate(QApplication::font().family());
+    QCOMPARE(read.window, QSize(558, 724));
+    QCOMPARE(read.groupBox1, QSize(555, 93));
+    QCOMPARE(read.groupBox2, QSize(555, 524));
+    QCOMPARE(read.logoLeft, 528);
+    QCOMPARE(read.Rectangle1, designed.Rectangle1);
+    const auto same = [](const TemplateLabel &a, const TemplateLabel &b, bool withText) {
+      QCOMPARE(QList<int>({a.left, a.top, a.style.size}),
+               QList<int>({b.left, b.top, b.style.size}));
+      QCOMPARE(a.style.bold, b.style.bold);
+      QCOMPARE(a.style.font, b.style.font);
+      QCOMPARE(a.style.color, b.style.color);
+      if (withText)
+        QCOMPARE(a.text, b.text);
+    };
+    for (size_t i = 0; i < read.stext.size(); ++i)
+      same(read.stext[i], designed.stext[i], true);
+    for (size_t i = 0; i < read.nivo1ST.size(); ++i)
+      same(read.nivo1ST[i], designed.nivo1ST[i], false);
+    for (size_t v = 0; v < read.nivo2ST.size(); ++v)
+      same(read.nivo2ST[v], designed.nivo2ST[v], false);
+    same(read.GIRST, designed.GIRST, false);
+    same(read.DateEditionST, designed.DateEditionST, true);
+    same(read.PubHalvetraST, designed.PubHalvetraST, true);
+    QCOMPARE(read.nivo2ST[15].left, 445);
+    QCOMPARE(read.nivo2ST[15].top, 589);
+  }
+
+  // The page shows the evaluation window's codes, GIR, boxes and identity at
+  // print time, not the copies the template took when it opened.
+  void valuesComeFromTheEvaluationWindow() {
+    if (!hasCodeLabels())
+      QSKIP("the evaluation window has no code labels yet");
+    delete PrintWindow::live();
+    Window1 *w = window();
+    w->nivo1ST(6)->setText(QStringLiteral("C"));
+    w->nivo1ST(7)->setText(QString());
+    w->GIRST()->setText(QStringLiteral("5B"));
+    print(QSize(560, 724)); // a new template copies these
+    auto *tpl = PrintWindow::live();
+    QVERIFY(tpl);
+    const auto templateText = [tpl](const char *name, int index) {
+      return static_cast<QLabel *>(tpl->control(QString::fromLatin1(name), index))->text();
+    };
+    QCOMPARE(templateText("nivo1ST", 6), QStringLiteral("C"));
+    QCOMPARE(templateText("nivo1ST", 7), QString());
+    QCOMPARE(templateText("GIRST", -1), QStringLiteral("5B"));
+
+    w->nivo1ST(6)->setText(QStringLiteral("B"));
+    w->nivo2ST(4)->setText(QStringLiteral("A"));
+    w->GIRST()->setText(QStringLiteral("4"));
+    w->spontanementcb(3)->setChecked(true);
+    w->field("NomEF")->setText(QStringLiteral("DUPONT"));
+    w->field("PrenomEF")->setText(QStringLiteral("Jeanne"));
+    w->field("AgeEF")->setText(QStringLiteral("87"));
+    print(QSize(560, 724)); // shift 14
+    QCOMPARE(templateText("nivo1ST", 6), QStringLiteral("C"));
+
+    QList<Item> texts;
+    for (const Item &item : m_page->items)
+      if (item.op == Op::Text)
+        texts.append(item);
+    const Item &line6 = texts[48 + 6];
+    QCOMPARE(line6.text, QStringLiteral("B"));
+    QCOMPARE(QList<int>({line6.x, line6.y}), QList<int>({434, 299}));
+    QCOMPARE(texts[48 + 24 + 4].text, QStringLiteral("A"));
+    const Item &gir = m_page->items.last();
+    QCOMPARE(gir.text, QStringLiteral("4"));
+    QCOMPARE(QList<int>({gir.x, gir.y}), QList<int>({504, 372}));
+    const Item *name = m_page->findText(QStringLiteral("DUPONT Jeanne    (87 ans)"));
+    QVERIFY(name);
+    QCOMPARE(QList<int>({name->x, name->y}), QList<int>({84, 42}));
+
+    bool filled = false;
+    for (const Item &item : m_page->items)
+      filled |= item.op == Op::FillRect && item.x == 258 && item.y == 231;
+    QVERIFY(filled);
+    // The frames stand below the evaluation window's group boxes.
+    QCOMPARE(m_page->items[0].y, 13);
+    QCOMPARE(m_page->items[1].y, 124);
+  }
+
+  void printerThatCannotStart() {
+    setPageOpener({});
+    QTemporaryDir dir;
+    QPrinter &printer = *App::instance()->ps;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString file = dir.filePath(QStringLiteral("no-such-folder/grille.pdf"));
+    printer.setOutputFileName(file);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QPainter::begin.*")));
+    window()->PrintPB_Action(nullptr);
+    QCOMPARE(m_dialogs.messages,
+             QStringList(QStringLiteral("L'impression n'a pas pu commencer : l'imprimante ou le "
+                                        "fichier choisi n'est pas accessible.")));
+    QVERIFY(!QFile::exists(file));
+    useRecordingPage();
+  }
+
+  // A real page: the GIR caption, the name line and the edition line stand
+  // where the template puts them, from the top left of the printable area.
+  void printsToPdf() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+      QSKIP("pdftotext is not installed");
+    setPageOpener({});
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("grille.pdf"));
+    QPrinter &printer = *App::instance()->ps;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    const qreal left = 18, top = 30;
+    App::instance()->gardermiseenpage =
+        encodePageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(left, top, left, top), QPageLayout::Point));
+
+    Window1 *w = window();
+    w->field("NomEF")->setText(QStringLiteral("DUPONT"));
+    w->field("PrenomEF")->setText(QStringLiteral("Jeanne"));
+    if (hasCodeLabels())
+      w->GIRST()->setText(QStringLiteral("5B"));
+
+    m_dialogs.confirm = false;
+    w->PrintPB_Action(nullptr);
+    QVERIFY(!QFile::exists(file));
+
+    m_dialogs.confirm = true;
+    w->PrintPB_Action(nullptr);
+    App::instance()->gardermiseenpage.clear();
+    useRecordingPage();
+    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(QFile::exists(file));
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QCOMPARE(html.count(QStringLiteral("<page ")), 1);
+
+    struct Word {
+      double xMin, yMin, xMax, yMax;
+    };
+    const auto find = [&html](const QString &text) -> std::optional<Word> {
+      static const QRegularExpression re(QStringLiteral(
+          R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+      for (const auto &m : re.globalMatch(html))
+        if (m.captured(5) == text)
+          return Word{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                      m.captured(4).toDouble()};
+      return std::nullopt;
+    };
+    // A text drawn from (x, baseline) in `size` points.
+    const auto standsAt = [&](const QString &text, int x, int baseline, int size) {
+      const std::optional<Word> word = find(text);
+      QVERIFY2(word, qPrintable(text));
+      const double px = left + x, py = top + baseline;
+      QVERIFY2(
+          word->xMin >= px - 0.5 && word->xMin <= px + 0.2 * size,
+          qPrintable(QStringLiteral("%1 starts at %2, not %3").arg(text).arg(word->xMin).arg(px)));
+      QVERIFY2(word->yMin < py && word->yMax > py && word->yMax - py < 0.35 * size,
+               qPrintable(QStringLiteral("%1 spans %2-%3, baseline %4")
+                              .arg(text)
+                              .arg(word->yMin)
+                              .arg(word->yMax)
+                              .arg(py)));
+    };
+
+    const QSize page = PainterSurface::pageSize(printer);
+    QCOMPARE(page.width(), 559); // centre 279: no shift
+    standsAt(QStringLiteral("DUPONT"), 70, 42, 10);
+    standsAt(QStringLiteral("GIR"), 480, 324, 32);
+    if (hasCodeLabels())
+      standsAt(QStringLiteral("5B"), 490, 372, 32);
+    standsAt(QStringLiteral("Cette"), 26, page.height() - 16, 8);
+    standsAt(QStringLiteral("Essayez"), 17, page.height() - 4, 8);
+    standsAt(QStringLiteral("1-"), 17, 180, 10);
+    QVERIFY(html.contains(QStringLiteral(">v</word>")));
+    QVERIFY(html.contains(QStringLiteral(">" VORDANE_VERSION "</word>")));
+    QVERIFY(html.contains(QStringLiteral(">04/03/2026</word>")));
+  }
+};
+
+VORDANE_TEST_MAIN(TestPrintCommand)
+#include "tst_printcommand.moc"

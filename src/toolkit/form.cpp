@@ -66,7 +66,7 @@ QWidget *make(const ControlRecord &r, QWidget *parent) {
     auto *label = new EventLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(r.multiline);
-    label->setAlignment(alignment(r.align) | Qt::AlignTop);
+    label->setAlignment(alignment(r.align) | (r.multiline ? Qt::AlignTop : Qt::AlignVCenter));
     return label;
   }
   case Kind::CheckBox: {

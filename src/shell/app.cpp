@@ -51,7 +51,9 @@ App::App(int &argc, char **argv) : QApplication(argc, argv) {
 
 App::~App() = default;
 
-QString App::ShortVersion() { return QStringLiteral(VORDANE_VERSION); }
+QString App::ShortVersion() {
+  return QStringLiteral(VORDANE_VERSION);
+}
 
 void App::Event_Open() {
   gardermiseenpage.clear();
@@ -67,9 +69,13 @@ bool App::_FichierMiseenpage_Action() {
   return true;
 }
 
-bool App::_EditionPreferences_Action() { return true; }
+bool App::_EditionPreferences_Action() {
+  return true;
+}
 
-bool App::_AproposdVordane_Action() { return true; }
+bool App::_AproposdVordane_Action() {
+  return true;
+}
 
 bool App::_FileQuit_Action() {
   if (Window1 *window = Window1::live()) {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -22,8 +23,16 @@ const char *const kCannotPrintMessage =
 QString textOf(const QLabel *label) {
   return label ? label->text() : QString();
 }
+// A field with an input mask gives back the mask's separators ("//") while
+// nothing has been typed in it: such a field is empty.
 QString textOf(const QLineEdit *field) {
-  return field ? field->text() : QString();
+  if (!field)
+    return QString();
+  const QString text = field->text();
+  static const QRegularExpression typed(QStringLiteral("[[:alnum:]]"));
+  if (!field->inputMask().isEmpty() && !text.contains(typed))
+    return QString();
+  return text;
 }
 bool isChecked(const QCheckBox *box) {
   return box && box->isChecked();

@@ -89,8 +89,6 @@ class TestPrintCommand : public QObject {
     window()->PrintPB_Action(nullptr);
   }
 
-  bool hasCodeLabels() { return window()->GIRST() && window()->nivo1ST(0); }
-
   void useRecordingPage() {
     setPageOpener([this](QPrinter &) -> std::unique_ptr<PrintPage> {
       ++m_pagesOpened;
@@ -210,8 +208,6 @@ private slots:
   // The page shows the evaluation window's codes, GIR, boxes and identity at
   // print time, not the copies the template took when it opened.
   void valuesComeFromTheEvaluationWindow() {
-    if (!hasCodeLabels())
-      QSKIP("the evaluation window has no code labels yet");
     delete PrintWindow::live();
     Window1 *w = window();
     w->nivo1ST(6)->setText(QStringLiteral("C"));
@@ -249,7 +245,7 @@ private slots:
     QCOMPARE(gir.text, QStringLiteral("4"));
     QCOMPARE(QList<int>({gir.x, gir.y}), QList<int>({504, 372}));
     const Item *name = m_page->findText(QStringLiteral("DUPONT Jeanne    (87 ans)"));
-    QVERIFY(name);
+    QVERIFY2(name, qPrintable(m_page->texts().join(QLatin1Char('|'))));
     QCOMPARE(QList<int>({name->x, name->y}), QList<int>({84, 42}));
 
     bool filled = false;
@@ -296,8 +292,7 @@ private slots:
     Window1 *w = window();
     w->field("NomEF")->setText(QStringLiteral("DUPONT"));
     w->field("PrenomEF")->setText(QStringLiteral("Jeanne"));
-    if (hasCodeLabels())
-      w->GIRST()->setText(QStringLiteral("5B"));
+    w->GIRST()->setText(QStringLiteral("5B"));
 
     m_dialogs.confirm = false;
     w->PrintPB_Action(nullptr);
@@ -349,8 +344,7 @@ private slots:
     QCOMPARE(page.width(), 559); // centre 279: no shift
     standsAt(QStringLiteral("DUPONT"), 70, 42, 10);
     standsAt(QStringLiteral("GIR"), 480, 324, 32);
-    if (hasCodeLabels())
-      standsAt(QStringLiteral("5B"), 490, 372, 32);
+    standsAt(QStringLiteral("5B"), 490, 372, 32);
     standsAt(QStringLiteral("Cette"), 26, page.height() - 16, 8);
     standsAt(QStringLiteral("Essayez"), 17, page.height() - 4, 8);
     standsAt(QStringLiteral("1-"), 17, 180, 10);

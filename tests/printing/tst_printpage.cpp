@@ -176,7 +176,7 @@ private slots:
     const Item *advert = page.findText(designedTemplate().PubHalvetraST.text);
     QCOMPARE(advert->x, 17 + shift);
     QCOMPARE(advert->y, height - 4 - shift);
-    const Item &logo = itemsOf(page, Op::Picture).first();
+    const Item logo = itemsOf(page, Op::Picture).first();
     QCOMPARE(QList<int>({logo.x, logo.y, logo.width, logo.height}),
              QList<int>({528 + shift, height - 35 - shift, 26, 32}));
   }
@@ -245,7 +245,8 @@ private slots:
     values.DateNaissanceEF = birth;
     values.AgeEF = age;
     QCOMPARE(::nameLine(values), expected);
-    const Item *item = printed(558, 724, values).findText(expected);
+    const RecordingSurface page = printed(558, 724, values);
+    const Item *item = page.findText(expected);
     QVERIFY(item);
     QCOMPARE(item->y, 42);
   }

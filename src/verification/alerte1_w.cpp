@@ -1,11 +1,10 @@
 #include "verification/alertwindows.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 
 using namespace alertcells;
 
-Alerte1_W::Alerte1_W() : AlertWindow(234) {
+Alerte1_W::Alerte1_W() : SingleAlert(234) {
   CreateControls();
   static const Binding<Alerte1_W> bindings[] = {
       {"StaticText1", Event::Open, &Alerte1_W::StaticText1_Open},
@@ -21,12 +20,6 @@ QLabel *Alerte1_W::StaticText2() const {
 }
 
 void Alerte1_W::StaticText2_Open(QWidget *) {}
-
-void Alerte1_W::closeEvent(QCloseEvent *event) {
-  AlertWindow::closeEvent(event);
-  if (event->isAccepted())
-    release(this);
-}
 
 void Alerte1_W::CreateControls() {
   _CreateControls0();

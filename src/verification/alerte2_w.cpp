@@ -1,18 +1,10 @@
 #include "verification/alertwindows.h"
 
-#include <QCloseEvent>
-
 using namespace alertcells;
 
-Alerte2_W::Alerte2_W() : AlertWindow(457) {
+Alerte2_W::Alerte2_W() : SingleAlert(457) {
   CreateControls();
   bindAndOpen(this);
-}
-
-void Alerte2_W::closeEvent(QCloseEvent *event) {
-  AlertWindow::closeEvent(event);
-  if (event->isAccepted())
-    release(this);
 }
 
 void Alerte2_W::CreateControls() {

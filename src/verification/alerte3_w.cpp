@@ -1,18 +1,10 @@
 #include "verification/alertwindows.h"
 
-#include <QCloseEvent>
-
 using namespace alertcells;
 
-Alerte3_W::Alerte3_W() : AlertWindow(529) {
+Alerte3_W::Alerte3_W() : SingleAlert(529) {
   CreateControls();
   bindAndOpen(this);
-}
-
-void Alerte3_W::closeEvent(QCloseEvent *event) {
-  AlertWindow::closeEvent(event);
-  if (event->isAccepted())
-    release(this);
 }
 
 void Alerte3_W::CreateControls() {

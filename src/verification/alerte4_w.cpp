@@ -1,18 +1,10 @@
 #include "verification/alertwindows.h"
 
-#include <QCloseEvent>
-
 using namespace alertcells;
 
-Alerte4_W::Alerte4_W() : AlertWindow(410) {
+Alerte4_W::Alerte4_W() : SingleAlert(410) {
   CreateControls();
   bindAndOpen(this);
-}
-
-void Alerte4_W::closeEvent(QCloseEvent *event) {
-  AlertWindow::closeEvent(event);
-  if (event->isAccepted())
-    release(this);
 }
 
 void Alerte4_W::CreateControls() {

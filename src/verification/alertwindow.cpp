@@ -1,6 +1,7 @@
 #include "verification/alertwindow.h"
 
 #include "evaluation/window1.h"
+#include "toolkit/widgets.h"
 #include "verification/coherence.h"
 
 #include <QFont>
@@ -67,8 +68,8 @@ QLabel *AlertWindow::LibelleST(int variable) const {
   return form.controls.get<QLabel>(QStringLiteral("LibelleST"), variable);
 }
 
-QWidget *AlertWindow::Var_R(int variable) const {
-  return form.controls.get(QStringLiteral("Var_R"), variable);
+RectangleControl *AlertWindow::Var_R(int variable) const {
+  return form.controls.get<RectangleControl>(QStringLiteral("Var_R"), variable);
 }
 
 QLabel *AlertWindow::Var_ST(int variable) const {
@@ -83,8 +84,7 @@ void AlertWindow::setBold(int variable) {
 }
 
 void AlertWindow::setFill(int variable, QRgb colour) {
-  Q_UNUSED(variable);
-  Q_UNUSED(colour);
+  Var_R(variable)->setFillColor(QColor::fromRgba(colour));
 }
 
 void AlertWindow::flag(int variable) {
@@ -170,7 +170,6 @@ void appendCell(Records &records, int variable, int rectangleLeft, int top) {
                      .top = top,
                      .width = 17,
                      .height = 20,
-                     .parent = "Var_R",
                      .text = "A",
                      .bold = true});
 }

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class RectangleControl;
 
 namespace verification {
 struct CheckResult;
@@ -27,7 +28,7 @@ public:
   QPushButton *PushButton1() const;
   QLabel *Alerte_ST(int line) const;
   QLabel *LibelleST(int variable) const;
-  QWidget *Var_R(int variable) const;
+  RectangleControl *Var_R(int variable) const;
   QLabel *Var_ST(int variable) const;
 
   // Marks a check writes: a flagged cell has a bold name and a red rectangle.
@@ -73,7 +74,7 @@ constexpr int kRightColumn[] = {2, 3, 4, 6};
 // The name label of a grid variable: 10 pixels, black, plain.
 ControlRecord nameLabel(int variable, int left, int top);
 // A code cell's rectangle (24 x 22, white, black border) followed by its
-// code label, which lies inside it.
+// code label, which lies over it and is drawn within it.
 void appendCell(Records &records, int variable, int rectangleLeft, int top);
 // The two columns of name labels and code cells laid out identically by the
 // third and fourth windows.

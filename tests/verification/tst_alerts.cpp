@@ -93,16 +93,10 @@ class TestAlerts : public QObject {
   Q_OBJECT
 
 private slots:
-  void initTestCase();
   void verification_data();
   void verification();
   void throughTheButton();
 };
-
-void TestAlerts::initTestCase() {
-  if (!Window1::instance()->nivo2ST(16) || !Window1::instance()->VerifCodagePB())
-    QSKIP("the evaluation window has no code labels or verification button yet");
-}
 
 void TestAlerts::verification_data() {
   QTest::addColumn<QString>("letters");

@@ -1,0 +1,145 @@
+#include "testmain.h"
+
+#include "shell/preferences.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray readAll(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeAll(const QString &path, const QByteArray &content) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(file.write(content), content.size());
+}
+
+// A folder in which nobody, root included, may create a file.
+const QString kUnwritableFolder = QStringLiteral("/proc");
+
+} // namespace
+
+class TestPreferences : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() {
+    QVERIFY(m_dir.isValid());
+    QFile::remove(path());
+  }
+
+  // The file's first line decides the value; the file is never changed.
+  void firstLine_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("majauto");
+    QTest::newRow("oui") << QByteArray("recherchemaj;oui\n") << "oui";
+    QTest::newRow("non") << QByteArray("recherchemaj;non\n") << "non";
+    QTest::newRow("oui and more fields") << QByteArray("recherchemaj;oui;xyz\n") << "oui";
+    QTest::newRow("other value") << QByteArray("recherchemaj;peut-etre\n") << "non";
+    QTest::newRow("upper-case value") << QByteArray("recherchemaj;OUI\n") << "non";
+    QTest::newRow("empty value") << QByteArray("recherchemaj;\n") << "non";
+    QTest::newRow("key alone") << QByteArray("recherchemaj\n") << "non";
+    QTest::newRow("blank before oui") << QByteArray("recherchemaj; oui\n") << "non";
+    QTest::newRow("blank after oui") << QByteArray("recherchemaj;oui \n") << "non";
+    QTest::newRow("blank after key") << QByteArray("recherchemaj ;non\n") << "oui";
+    QTest::newRow("other key") << QByteArray("autre;non\n") << "oui";
+    QTest::newRow("line without semicolon") << QByteArray("bonjour\n") << "oui";
+    QTest::newRow("empty line") << QByteArray("\nrecherchemaj;non\n") << "oui";
+    QTest::newRow("empty file") << QByteArray() << "oui";
+    QTest::newRow("no line end") << QByteArray("recherchemaj;non") << "non";
+    QTest::newRow("CRLF line end") << QByteArray("recherchemaj;oui\r\n") << "oui";
+    QTest::newRow("second line ignored")
+        << QByteArray("recherchemaj;non\nrecherchemaj;oui\n") << "non";
+  }
+  void firstLine() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, majauto);
+    writeAll(path(), content);
+    const PrefRead read = readOrCreatePreferenceFile(folder());
+    QCOMPARE(read.result, PrefResult::Ok);
+    QCOMPARE(read.majauto, majauto);
+    QCOMPARE(readAll(path()), content);
+  }
+
+  void firstStartCreatesTheFile() {
+    PrefRead read = readOrCreatePreferenceFile(folder());
+    QCOMPARE(read.result, PrefResult::Ok);
+    QCOMPARE(read.majauto, QStringLiteral("oui"));
+    QCOMPARE(readAll(path()), QByteArray("recherchemaj;oui\n"));
+
+    read = readOrCreatePreferenceFile(folder());
+    QCOMPARE(read.majauto, QStringLiteral("oui"));
+    QCOMPARE(readAll(path()), QByteArray("recherchemaj;oui\n"));
+  }
+
+  void saveReplacesTheWholeFile() {
+    writeAll(path(), "quelque chose d'autre\nsur deux lignes\n");
+    QCOMPARE(savePreferenceFile(folder(), "non"), PrefResult::Ok);
+    QCOMPARE(readAll(path()), QByteArray("recherchemaj;non\n"));
+    QCOMPARE(readOrCreatePreferenceFile(folder()).majauto, QStringLiteral("non"));
+
+    QCOMPARE(savePreferenceFile(folder(), "oui"), PrefResult::Ok);
+    QCOMPARE(readAll(path()), QByteArray("recherchemaj;oui\n"));
+    QCOMPARE(readOrCreatePreferenceFile(folder()).majauto, QStringLiteral("oui"));
+  }
+
+  // Only the file's own permission bits count, so this holds when run as root.
+  void writeProtectedFile() {
+    const QByteArray content("recherchemaj;non\n");
+    writeAll(path(), content);
+    QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ReadOther));
+    QVERIFY(isWriteProtected(path()));
+    QCOMPARE(readOrCreatePreferenceFile(folder()).result, PrefResult::WriteProtected);
+    QCOMPARE(savePreferenceFile(folder(), "oui"), PrefResult::WriteProtected);
+    QCOMPARE(readAll(path()), content);
+
+    // One write bit left, for anyone, is no protection.
+    QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOther));
+    QVERIFY(!isWriteProtected(path()));
+    QVERIFY(!isWriteProtected(folder() + "/absent.pref"));
+    QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
+
+  void noPreferencesFolder() {
+    QCOMPARE(readOrCreatePreferenceFile(QString()).result, PrefResult::NoFolder);
+    QCOMPARE(savePreferenceFile(QString(), "oui"), PrefResult::NoFolder);
+
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder() + "/absent"));
+    QCOMPARE(preferencesFolder(), QString());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder()));
+    QCOMPARE(preferencesFolder(), folder());
+    QCOMPARE(preferenceFilePath(preferencesFolder()), path());
+    qputenv("XDG_CONFIG_HOME", saved);
+  }
+
+  void folderWhereTheFileCannotBeCreated() {
+    QCOMPARE(readOrCreatePreferenceFile(kUnwritableFolder).result, PrefResult::CannotCreate);
+    QCOMPARE(savePreferenceFile(kUnwritableFolder, "oui"), PrefResult::CannotCreate);
+  }
+
+  void messages() {
+    QCOMPARE(prefMessage(PrefResult::Ok), QString());
+    QCOMPARE(prefMessage(PrefResult::NoFolder),
+             QStringLiteral("Il n'y a pas de dossier de préférences sur cette machine"));
+    QCOMPARE(prefMessage(PrefResult::WriteProtected),
+             QStringLiteral("Vordane ne peut fonctionner sur un disque protégé en écriture"));
+    QCOMPARE(prefMessage(PrefResult::CannotCreate),
+             QStringLiteral("Vordane ne peut pas fonctionner sur ce disque car le fichier de "
+                            "préférence ne peut être créé."));
+  }
+
+private:
+  QString folder() const { return m_dir.path(); }
+  QString path() const { return m_dir.path() + "/vordane.pref"; }
+
+  QTemporaryDir m_dir;
+};
+
+VORDANE_TEST_MAIN(TestPreferences)
+#include "tst_preferences.moc"

@@ -11,6 +11,7 @@
 
 namespace {
 
+// clang-format off
 const ControlRecord kControls[] = {
     {.name = "majautoCB", .index = -1, .kind = Kind::CheckBox, .left = 20, .top = 35,
      .width = 318, .height = 43,
@@ -21,6 +22,7 @@ const ControlRecord kControls[] = {
     {.name = "EnregistrerBTN", .index = -1, .kind = Kind::PushButton, .left = 196, .top = 115,
      .width = 95, .height = 20, .text = "Enregistrer", .isDefault = true},
 };
+// clang-format on
 
 const Binding<Pref_W> kBindings[] = {
     {"majautoCB", Event::Open, &Pref_W::majautoCB_Open},
@@ -31,7 +33,8 @@ const Binding<Pref_W> kBindings[] = {
 // A check box draws its text on one line; break it at blanks so that it
 // fits beside the indicator, on as many lines as it takes.
 void wrapText(QCheckBox *box) {
-  const int width = box->width() - box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) -
+  const int width = box->width() -
+                    box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) -
                     box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
   const QFontMetrics metrics(box->font());
   QStringList lines;
@@ -69,7 +72,9 @@ void Pref_W::majautoCB_Open(QWidget *) {
   majautoCB()->setChecked(App::instance()->majauto == QStringLiteral("oui"));
 }
 
-void Pref_W::FermerBTN_Action(QWidget *) { close(); }
+void Pref_W::FermerBTN_Action(QWidget *) {
+  close();
+}
 
 // A failed save says why and leaves the window open, so that the grid being
 // typed in the evaluation window is not lost with the application.

@@ -1,9 +1,11 @@
 #include "testmain.h"
 
+#include "shell/menubar1.h"
 #include "shell/pref_w.h"
 #include "shell/preferences.h"
 #include "toolkit/seams.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
@@ -133,12 +135,17 @@ private slots:
     QVERIFY(m_dialogs.messages.isEmpty());
   }
 
-  // Reaching the window again while it is open keeps the user's change.
-  void oneWindowAtATime() {
+  // "Préférences..." opens the window; choosing it again while it is open
+  // brings the same window back with the user's change kept.
+  void menuCommandOpensOneWindow() {
     App::instance()->majauto = "oui";
-    Pref_W *window = Pref_W::instance();
+    QAction *item = MenuBar1::instance()->item(QStringLiteral("EditionPréférences"));
+    item->trigger();
+    Pref_W *window = Pref_W::live();
+    QVERIFY(window && window->isVisible());
     window->majautoCB()->setChecked(false);
-    QCOMPARE(Pref_W::instance(), window);
+    item->trigger();
+    QCOMPARE(Pref_W::live(), window);
     QVERIFY(!window->majautoCB()->isChecked());
   }
 
@@ -162,9 +169,9 @@ private slots:
     if (protectFile)
       QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner));
     if (!configHome.isEmpty())
-      qputenv("XDG_CONFIG_HOME",
-               QFile::encodeName(configHome.startsWith(u'/') ? configHome
-                                                             : m_dir.filePath(configHome)));
+      qputenv(
+          "XDG_CONFIG_HOME",
+          QFile::encodeName(configHome.startsWith(u'/') ? configHome : m_dir.filePath(configHome)));
     App::instance()->majauto = "oui";
 
     Pref_W *window = Pref_W::instance();

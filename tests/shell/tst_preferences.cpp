@@ -3,6 +3,7 @@
 #include "shell/preferences.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -20,6 +21,21 @@ void writeAll(const QString &path, const QByteArray &content) {
 
 // A folder in which nobody, root included, may create a file.
 const QString kUnwritableFolder = QStringLiteral("/proc");
+
+// The program, started with its preferences folder at `configHome` and its
+// messages written to the standard error instead of waiting for OK.
+void startProgram(QProcess &program, const QString &configHome) {
+  const QString binary = qEnvironmentVariable("VORDANE_BIN");
+  if (binary.isEmpty())
+    QSKIP("VORDANE_BIN is not set");
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_CONFIG_HOME", configHome);
+  env.insert("VORDANE_TEST_DIALOGS_AUTO", "1");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  program.setProcessEnvironment(env);
+  program.start(binary, {});
+  QVERIFY(program.waitForStarted());
+}
 
 } // namespace
 
@@ -132,6 +148,56 @@ private slots:
     QCOMPARE(prefMessage(PrefResult::CannotCreate),
              QStringLiteral("Vordane ne peut pas fonctionner sur ce disque car le fichier de "
                             "préférence ne peut être créé."));
+  }
+
+  // At start, each failure shows its message and ends the process with
+  // status 0; the file is left as it was.
+  void startupFailure_data() {
+    QTest::addColumn<QString>("configHome");
+    QTest::addColumn<bool>("protectFile");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no folder") << "absent" << false << prefMessage(PrefResult::NoFolder);
+    QTest::newRow("write-protected") << "" << true << prefMessage(PrefResult::WriteProtected);
+    QTest::newRow("cannot create")
+        << kUnwritableFolder << false << prefMessage(PrefResult::CannotCreate);
+  }
+  void startupFailure() {
+    QFETCH(QString, configHome);
+    QFETCH(bool, protectFile);
+    QFETCH(QString, message);
+    const QByteArray content("recherchemaj;non\n");
+    writeAll(path(), content);
+    if (protectFile)
+      QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner));
+    if (configHome.isEmpty())
+      configHome = folder();
+    else if (!configHome.startsWith(u'/'))
+      configHome = folder() + u'/' + configHome;
+
+    QProcess program;
+    startProgram(program, configHome);
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(QString::fromUtf8(program.readAllStandardError()).contains(message),
+             qPrintable(message));
+    QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(readAll(path()), content);
+  }
+
+  void startupCreatesTheFileAndRuns() {
+    QProcess program;
+    startProgram(program, folder());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path()), 30000);
+    QCOMPARE(readAll(path()), QByteArray("recherchemaj;oui\n"));
+    QTest::qWait(300);
+    QCOMPARE(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished();
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    for (PrefResult failure :
+         {PrefResult::NoFolder, PrefResult::WriteProtected, PrefResult::CannotCreate})
+      QVERIFY(!errors.contains(prefMessage(failure)));
   }
 
 private:

@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "preffiles.h"
+
 #include "shell/menubar1.h"
 #include "shell/pref_w.h"
 #include "shell/preferences.h"
@@ -22,17 +24,6 @@ public:
   bool pageSetupDialog(QPrinter &) override { return false; }
   bool printDialog(QPrinter &) override { return false; }
 };
-
-QByteArray readAll(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeAll(const QString &path, const QByteArray &content) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QCOMPARE(file.write(content), content.size());
-}
 
 void press(Pref_W *window, const char *button) {
   window->form.controls.get<QPushButton>(QString::fromLatin1(button))->click();
@@ -151,15 +142,7 @@ private slots:
 
   // A failed save shows its message and changes nothing: the application
   // keeps running, the window stays open, the file and the value stay.
-  void failedSaveKeepsEverything_data() {
-    QTest::addColumn<QString>("configHome");
-    QTest::addColumn<bool>("protectFile");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("no folder") << "absent" << false << prefMessage(PrefResult::NoFolder);
-    QTest::newRow("write-protected") << "" << true << prefMessage(PrefResult::WriteProtected);
-    // A folder in which nobody, root included, may create a file.
-    QTest::newRow("cannot create") << "/proc" << false << prefMessage(PrefResult::CannotCreate);
-  }
+  void failedSaveKeepsEverything_data() { addFailureRows(); }
   void failedSaveKeepsEverything() {
     QFETCH(QString, configHome);
     QFETCH(bool, protectFile);
@@ -168,10 +151,7 @@ private slots:
     writeAll(path(), content);
     if (protectFile)
       QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner));
-    if (!configHome.isEmpty())
-      qputenv(
-          "XDG_CONFIG_HOME",
-          QFile::encodeName(configHome.startsWith(u'/') ? configHome : m_dir.filePath(configHome)));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(resolveConfigHome(configHome, m_dir.path())));
     App::instance()->majauto = "oui";
 
     Pref_W *window = Pref_W::instance();

@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "preffiles.h"
+
 #include "shell/preferences.h"
 
 #include <QFile>
@@ -7,20 +9,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QByteArray readAll(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeAll(const QString &path, const QByteArray &content) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QCOMPARE(file.write(content), content.size());
-}
-
-// A folder in which nobody, root included, may create a file.
-const QString kUnwritableFolder = QStringLiteral("/proc");
 
 // The program, started with its preferences folder at `configHome` and its
 // messages written to the standard error instead of waiting for OK.
@@ -152,15 +140,7 @@ private slots:
 
   // At start, each failure shows its message and ends the process with
   // status 0; the file is left as it was.
-  void startupFailure_data() {
-    QTest::addColumn<QString>("configHome");
-    QTest::addColumn<bool>("protectFile");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("no folder") << "absent" << false << prefMessage(PrefResult::NoFolder);
-    QTest::newRow("write-protected") << "" << true << prefMessage(PrefResult::WriteProtected);
-    QTest::newRow("cannot create")
-        << kUnwritableFolder << false << prefMessage(PrefResult::CannotCreate);
-  }
+  void startupFailure_data() { addFailureRows(); }
   void startupFailure() {
     QFETCH(QString, configHome);
     QFETCH(bool, protectFile);
@@ -169,13 +149,9 @@ private slots:
     writeAll(path(), content);
     if (protectFile)
       QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner));
-    if (configHome.isEmpty())
-      configHome = folder();
-    else if (!configHome.startsWith(u'/'))
-      configHome = folder() + u'/' + configHome;
 
     QProcess program;
-    startProgram(program, configHome);
+    startProgram(program, resolveConfigHome(configHome, folder()));
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);

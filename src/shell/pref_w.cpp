@@ -7,22 +7,38 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QStyle>
 
 namespace {
 
-// clang-format off
 const ControlRecord kControls[] = {
-    {.name = "majautoCB", .index = -1, .kind = Kind::CheckBox, .left = 20, .top = 35,
-     .width = 318, .height = 43,
+    {.name = "majautoCB",
+     .index = -1,
+     .kind = Kind::CheckBox,
+     .left = 20,
+     .top = 35,
+     .width = 318,
+     .height = 43,
      .text = "Vérifier la disponibilité d'une nouvelle version d'Vordane au démarrage de "
              "l'application"},
-    {.name = "FermerBTN", .index = -1, .kind = Kind::PushButton, .left = 58, .top = 115,
-     .width = 80, .height = 20, .text = "Fermer", .isCancel = true},
-    {.name = "EnregistrerBTN", .index = -1, .kind = Kind::PushButton, .left = 196, .top = 115,
-     .width = 95, .height = 20, .text = "Enregistrer", .isDefault = true},
+    {.name = "FermerBTN",
+     .index = -1,
+     .kind = Kind::PushButton,
+     .left = 58,
+     .top = 115,
+     .width = 80,
+     .height = 20,
+     .text = "Fermer",
+     .isCancel = true},
+    {.name = "EnregistrerBTN",
+     .index = -1,
+     .kind = Kind::PushButton,
+     .left = 196,
+     .top = 115,
+     .width = 95,
+     .height = 20,
+     .text = "Enregistrer",
+     .isDefault = true},
 };
-// clang-format on
 
 const Binding<Pref_W> kBindings[] = {
     {"majautoCB", Event::Open, &Pref_W::majautoCB_Open},
@@ -30,21 +46,22 @@ const Binding<Pref_W> kBindings[] = {
     {"EnregistrerBTN", Event::Action, &Pref_W::EnregistrerBTN_Action},
 };
 
-// A check box draws its text on one line; break it at blanks so that it
-// fits beside the indicator, on as many lines as it takes.
+// A check box draws its text on one line; break it at blanks so that each
+// line, with the indicator, fits in the box's width.
 void wrapText(QCheckBox *box) {
-  const int width = box->width() -
-                    box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) -
-                    box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
-  const QFontMetrics metrics(box->font());
-  QStringList lines;
-  for (const QString &word : box->text().split(u' ')) {
-    if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + u' ' + word) <= width)
-      lines.last() += u' ' + word;
-    else
-      lines.append(word);
+  const QStringList words = box->text().split(u' ');
+  QString done;
+  QString line = words.first();
+  for (const QString &word : words.sliced(1)) {
+    box->setText(line + u' ' + word);
+    if (box->sizeHint().width() <= box->width()) {
+      line += u' ' + word;
+    } else {
+      done += line + u'\n';
+      line = word;
+    }
   }
-  box->setText(lines.join(u'\n'));
+  box->setText(done + line);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // Grid coding of the evaluation window: the answer-box rules, the line and
 // variable codes, the GIR, the place-of-life preset and the new grid.
 
+#include "window1.h"
+
 #include "grid/coding.h"
 #include "toolkit/seams.h"
-#include "window1.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <vector>
-
 namespace {
 
 // Answers every message dialog with `answer` and records what was asked.
@@ -36,54 +34,6 @@ public:
 
 const char *const kIdentity[] = {"NomEF",      "PrenomEF",        "DossierEF", "AdresseEF",
                                  "DateEvalEF", "DateNaissanceEF", "AgeEF",     "EvaluateurEF"};
-
-// Until the window's own control table holds them, the controls that the grid
-// coding works on are added here, bound to the window's handlers.
-void supplyGridControls(Window1 *w) {
-  if (w->nefaitpascb(0))
-    return;
-  static const char *const boxes[] = {"nefaitpascb",    "spontanementcb",   "totalementcb",
-                                      "correctementcb", "habituellementcb", "aucunpbcb"};
-  std::vector<ControlRecord> records;
-  auto add = [&records](const char *name, int index, Kind kind, int left, int top,
-                        const char *text = "") {
-    records.push_back({.name = name,
-                       .index = index,
-                       .kind = kind,
-                       .left = left,
-                       .top = top,
-                       .width = kind == Kind::CheckBox || kind == Kind::Label ? 20 : 150,
-                       .height = 20,
-                       .text = text});
-  };
-  for (int line = 0; line < 24; ++line) {
-    for (int k = 0; k < 6; ++k)
-      add(boxes[k], line, Kind::CheckBox, 212 + 24 * k, 172 + 20 * line);
-    add("nivo1ST", line, Kind::Label, 400, 172 + 20 * line);
-  }
-  for (int v = 0; v < 17; ++v)
-    add("nivo2ST", v, Kind::Label, 430, 172 + 20 * v);
-  add("GIRST", -1, Kind::Label, 470, 172);
-  add("VerifCodagePB", -1, Kind::PushButton, 470, 200);
-  add("newGrillePB", -1, Kind::PushButton, 470, 230);
-  add("AideFlottantCB", -1, Kind::CheckBox, 470, 260);
-  add("PatADomMD", -1, Kind::PopupMenu, 470, 290, "Patient à domicile\nPatient en institution");
-  for (int k = 0; k < 8; ++k)
-    add(kIdentity[k], -1, Kind::TextField, 20, 10 + 22 * k);
-  w->form.create(w->centralWidget(), records);
-  using B = Binding<Window1>;
-  static const B bindings[] = {
-      {"nefaitpascb", Event::Action, &Window1::nefaitpascb_Action},
-      {"spontanementcb", Event::Action, &Window1::spontanementcb_Action},
-      {"totalementcb", Event::Action, &Window1::totalementcb_Action},
-      {"correctementcb", Event::Action, &Window1::correctementcb_Action},
-      {"habituellementcb", Event::Action, &Window1::habituellementcb_Action},
-      {"aucunpbcb", Event::Action, &Window1::aucunpbcb_Action},
-      {"newGrillePB", Event::Action, &Window1::newGrillePB_Action},
-      {"PatADomMD", Event::Change, &Window1::PatADomMD_Change},
-  };
-  w->form.bind<Window1>(w, bindings);
-}
 
 const QList<int> kInstitutionLines = {9, 12, 13, 16, 17, 18, 19};
 const QList<int> kInstitutionVariables = {5, 7, 8, 11, 12, 13, 14};
@@ -135,7 +85,12 @@ private slots:
     setDialogs(&m_dialogs);
     setAppClock(&m_clock);
     w = Window1::instance();
-    supplyGridControls(w);
+    // The Open handlers blank the design texts of the code labels.
+    QCOMPARE(gir(), QString());
+    for (int i = 0; i < 24; ++i)
+      QCOMPARE(code(i), QString());
+    for (int v = 0; v < 17; ++v)
+      QCOMPARE(variableCode(v), QString());
   }
 
   void cleanupTestCase() {
@@ -409,8 +364,11 @@ private slots:
     QVERIFY(m_dialogs.asked.isEmpty());
     QVERIFY(m_dialogs.messages.isEmpty());
     for (const char *name :
-         {"NomEF", "PrenomEF", "DossierEF", "AdresseEF", "DateNaissanceEF", "AgeEF"})
-      QCOMPARE(w->field(name)->text(), QString());
+         {"NomEF", "PrenomEF", "DossierEF", "AdresseEF", "DateNaissanceEF", "AgeEF"}) {
+      QString text = w->field(name)->text();
+      text.remove('/'); // the separators of a date mask stay
+      QCOMPARE(text, QString());
+    }
     QCOMPARE(w->field("DateEvalEF")->text(), QString("07/03/2026"));
     QCOMPARE(w->field("EvaluateurEF")->text(), QString("Martin"));
     QVERIFY(w->AideFlottantCB()->isChecked());

@@ -502,7 +502,14 @@ QString placeOfLifeHelp() {
          u"automatiquement."_s;
 }
 
+// The resources of a static library are registered only when asked for.
+static void registerGuide() {
+  Q_INIT_RESOURCE(help);
+}
+
 QString userGuide() {
+  static const bool registered = (registerGuide(), true);
+  Q_UNUSED(registered);
   QFile file(u":/help/guide.txt"_s);
   if (!file.open(QIODevice::ReadOnly))
     return {};

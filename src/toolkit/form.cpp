@@ -169,8 +169,9 @@ public:
 };
 
 EventRelay *relayOf(QWidget *w) {
-  if (auto *relay = w->findChild<EventRelay *>(QString(), Qt::FindDirectChildrenOnly))
-    return relay;
+  for (QObject *child : w->children())
+    if (auto *relay = dynamic_cast<EventRelay *>(child))
+      return relay;
   auto *relay = new EventRelay(w);
   w->installEventFilter(relay);
   return relay;

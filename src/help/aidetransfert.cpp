@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr QSize kDesignSize(574, 274);
-
 // The two labels belong to the window rather than to the group box: the
 // questions reach below the box's bottom edge and would be cut off inside it.
 const ControlRecord kControls[] = {
@@ -55,18 +53,11 @@ const Binding<AideTransfert> kBindings[] = {
 
 } // namespace
 
-AideTransfert::AideTransfert() {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  setWindowTitle(QStringLiteral("Aide sur la variable Transfert"));
-  resize(kDesignSize);
-  setMinimumSize(64, 64);
-  setMaximumSize(32000, 32000);
+AideTransfert::AideTransfert()
+    : HelpWindow(Qt::Tool, QStringLiteral("Aide sur la variable Transfert"), QSize(574, 274)) {
   form.create(this, kControls);
-  m_locks.lock(form.controls.get(QStringLiteral("GroupBox1")),
-               Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, kDesignSize);
+  lock(form.controls.get(QStringLiteral("GroupBox1")),
+       Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
   form.applyTabOrder(this);
   form.bind<AideTransfert>(this, kBindings);
   show();
@@ -79,9 +70,4 @@ void AideTransfert::PushButton1_Action(QWidget *) {
 void AideTransfert::closeEvent(QCloseEvent *event) {
   release(this);
   event->accept();
-}
-
-void AideTransfert::resizeEvent(QResizeEvent *event) {
-  m_locks.apply(size());
-  QWidget::resizeEvent(event);
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "edgelocks.h"
+#include "helpwindow.h"
 #include "toolkit/form.h"
 #include "toolkit/singleinstance.h"
 
-#include <QWidget>
-
 // A small floating window recalling the four adverb questions of Transferts.
-class AideTransfert : public QWidget, public SingleInstance<AideTransfert> {
+class AideTransfert : public HelpWindow, public SingleInstance<AideTransfert> {
   Q_OBJECT
 
 public:
@@ -19,8 +17,4 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
-
-private:
-  EdgeLocks m_locks;
 };

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr QSize kDesignSize(503, 589);
-
 const ControlRecord kControls[] = {
     {.name = "EditField1",
      .index = -1,
@@ -41,15 +39,9 @@ const Binding<Help_W> kBindings[] = {
 
 } // namespace
 
-Help_W::Help_W() {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-  setWindowTitle(QStringLiteral("Aide Vordane"));
-  resize(kDesignSize);
-  setMinimumSize(64, 64);
-  setMaximumSize(32000, 32000);
+Help_W::Help_W()
+    : HelpWindow(Qt::Window | Qt::WindowMaximizeButtonHint, QStringLiteral("Aide Vordane"),
+                 QSize(503, 589)) {
   form.create(this, kControls);
 
   auto *guide = form.controls.get<QPlainTextEdit>(QStringLiteral("EditField1"));
@@ -62,9 +54,8 @@ Help_W::Help_W() {
   palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Text));
   guide->setPalette(palette);
 
-  m_locks.lock(guide, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, kDesignSize);
-  m_locks.lock(form.controls.get(QStringLiteral("PushButton1")), Qt::RightEdge | Qt::BottomEdge,
-               kDesignSize);
+  lock(guide, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+  lock(form.controls.get(QStringLiteral("PushButton1")), Qt::RightEdge | Qt::BottomEdge);
   form.applyTabOrder(this);
   form.bind<Help_W>(this, kBindings);
   form.open();
@@ -90,9 +81,4 @@ void Help_W::keyPressEvent(QKeyEvent *event) {
     return;
   }
   QWidget::keyPressEvent(event);
-}
-
-void Help_W::resizeEvent(QResizeEvent *event) {
-  m_locks.apply(size());
-  QWidget::resizeEvent(event);
 }

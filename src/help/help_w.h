@@ -1,13 +1,11 @@
 #pragma once
 
-#include "edgelocks.h"
+#include "helpwindow.h"
 #include "toolkit/form.h"
 #include "toolkit/singleinstance.h"
 
-#include <QWidget>
-
 // The help window: the user guide in a read-only text area.
-class Help_W : public QWidget, public SingleInstance<Help_W> {
+class Help_W : public HelpWindow, public SingleInstance<Help_W> {
   Q_OBJECT
 
 public:
@@ -21,8 +19,4 @@ public:
 protected:
   void closeEvent(QCloseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
-
-private:
-  EdgeLocks m_locks;
 };

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr QSize kDesignSize(447, 184);
-
 const ControlRecord kControls[] = {
     {.name = "aideEF",
      .index = -1,
@@ -22,23 +20,16 @@ const ControlRecord kControls[] = {
 
 } // namespace
 
-HelpFlottant_W::HelpFlottant_W() {
-  setAttribute(Qt::WA_DeleteOnClose);
+HelpFlottant_W::HelpFlottant_W()
+    : HelpWindow(Qt::Dialog, QStringLiteral("Sans_titre"), QSize(447, 184)) {
   // Hovering the grid must not take the keyboard focus from the evaluation window.
   setAttribute(Qt::WA_ShowWithoutActivating);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  setWindowTitle(QStringLiteral("Sans_titre"));
-  resize(kDesignSize);
-  setMinimumSize(64, 64);
-  setMaximumSize(32000, 32000);
   form.create(this, kControls);
   QPlainTextEdit *area = aideEF();
   area->setReadOnly(false);
   area->setTabChangesFocus(true);
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_locks.lock(area, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, kDesignSize);
+  lock(area, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
   form.applyTabOrder(this);
   show();
 }
@@ -58,9 +49,4 @@ void HelpFlottant_W::setLeft(int left) {
 void HelpFlottant_W::closeEvent(QCloseEvent *event) {
   release(this);
   event->accept();
-}
-
-void HelpFlottant_W::resizeEvent(QResizeEvent *event) {
-  m_locks.apply(size());
-  QWidget::resizeEvent(event);
 }

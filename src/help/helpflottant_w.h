@@ -1,16 +1,14 @@
 #pragma once
 
-#include "edgelocks.h"
+#include "helpwindow.h"
 #include "toolkit/form.h"
 #include "toolkit/singleinstance.h"
-
-#include <QWidget>
 
 class QPlainTextEdit;
 
 // The floating help: one text area that the evaluation window places, titles
 // and fills when the mouse enters a variable name or the place-of-life popup.
-class HelpFlottant_W : public QWidget, public SingleInstance<HelpFlottant_W> {
+class HelpFlottant_W : public HelpWindow, public SingleInstance<HelpFlottant_W> {
   Q_OBJECT
 
 public:
@@ -25,8 +23,4 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
-
-private:
-  EdgeLocks m_locks;
 };

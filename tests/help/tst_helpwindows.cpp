@@ -51,6 +51,8 @@ class TestHelpWindows : public QObject {
 private slots:
   void initTestCase() {
     w = Window1::instance();
+    QVERIFY2(w->AideFlottantCB() && w->PatADomMD(),
+             "the evaluation window lacks its help controls");
     // The floating help's place must not depend on where this window stands.
     w->move(311, 57);
   }

@@ -8,6 +8,7 @@
 #include "window2.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPrinter>
@@ -17,6 +18,14 @@ App::App(int &argc, char **argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Vordane"));
   setApplicationVersion(QStringLiteral(VORDANE_VERSION));
   setQuitOnLastWindowClosed(false);
+
+  // The "System" font of the designs: a sans serif with the metrics of the
+  // usual desktop fonts, so that the designed widths hold.
+  if (QFontDatabase::families().contains(QStringLiteral("Liberation Sans"))) {
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Liberation Sans"));
+    setFont(font);
+  }
 
   // French everywhere, Qt's own dialogs included.
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
@@ -42,7 +51,9 @@ App::App(int &argc, char **argv) : QApplication(argc, argv) {
 
 App::~App() = default;
 
-QString App::ShortVersion() { return QStringLiteral(VORDANE_VERSION); }
+QString App::ShortVersion() {
+  return QStringLiteral(VORDANE_VERSION);
+}
 
 void App::Event_Open() {
   gardermiseenpage.clear();
@@ -58,9 +69,13 @@ bool App::_FichierMiseenpage_Action() {
   return true;
 }
 
-bool App::_EditionPreferences_Action() { return true; }
+bool App::_EditionPreferences_Action() {
+  return true;
+}
 
-bool App::_AproposdVordane_Action() { return true; }
+bool App::_AproposdVordane_Action() {
+  return true;
+}
 
 bool App::_FileQuit_Action() {
   if (Window1 *window = Window1::live()) {

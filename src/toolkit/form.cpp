@@ -66,7 +66,7 @@ QWidget *make(const ControlRecord &r, QWidget *parent) {
     auto *label = new EventLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(r.multiline);
-    label->setAlignment(alignment(r.align) | Qt::AlignTop);
+    label->setAlignment(alignment(r.align) | (r.multiline ? Qt::AlignTop : Qt::AlignVCenter));
     return label;
   }
   case Kind::CheckBox: {
@@ -97,8 +97,8 @@ QWidget *make(const ControlRecord &r, QWidget *parent) {
   }
   case Kind::Line: {
     // The control's rectangle is the box of the line, whatever its direction.
-    const QRect box = QRect(QPoint(r.left, r.top), QPoint(r.left + r.width, r.top + r.height))
-                          .normalized();
+    const QRect box =
+        QRect(QPoint(r.left, r.top), QPoint(r.left + r.width, r.top + r.height)).normalized();
     const QPoint from = QPoint(r.left, r.top) - box.topLeft();
     const QPoint to = QPoint(r.left + r.width, r.top + r.height) - box.topLeft();
     auto *line = new LineControl(QLine(from, to), parent);
@@ -121,8 +121,8 @@ QWidget *make(const ControlRecord &r, QWidget *parent) {
 QRect recordRect(const ControlRecord &r) {
   if (r.kind == Kind::Line) {
     // Grow by the pen width so that the whole stroke is drawn.
-    const QRect box = QRect(QPoint(r.left, r.top), QPoint(r.left + r.width, r.top + r.height))
-                          .normalized();
+    const QRect box =
+        QRect(QPoint(r.left, r.top), QPoint(r.left + r.width, r.top + r.height)).normalized();
     return QRect(box.topLeft(), QSize(box.width() + r.borderWidth, box.height() + r.borderWidth));
   }
   return QRect(r.left, r.top, r.width, r.height);
@@ -184,7 +184,9 @@ int Index(const QObject *control) {
   return v.isValid() ? v.toInt() : -1;
 }
 
-QRect windowGeometry(const QWidget *control) { return control->property(kWindowRect).toRect(); }
+QRect windowGeometry(const QWidget *control) {
+  return control->property(kWindowRect).toRect();
+}
 
 void Controls::add(const QString &name, int index, QWidget *control) {
   m_byKey.insert(key(name, index), control);

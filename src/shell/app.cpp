@@ -4,6 +4,8 @@
 #include "evaluation/window1.h"
 #include "menubar1.h"
 #include "pagesetup.h"
+#include "pref_w.h"
+#include "preferences.h"
 #include "toolkit/seams.h"
 #include "window2.h"
 
@@ -58,7 +60,7 @@ QString App::ShortVersion() {
 void App::Event_Open() {
   gardermiseenpage.clear();
   ps = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  majauto = QStringLiteral("oui");
+  readOrCreatePreferences(*this);
 }
 
 bool App::_FichierMiseenpage_Action() {
@@ -70,6 +72,10 @@ bool App::_FichierMiseenpage_Action() {
 }
 
 bool App::_EditionPreferences_Action() {
+  Pref_W *window = Pref_W::instance();
+  window->show();
+  window->raise();
+  window->activateWindow();
   return true;
 }
 

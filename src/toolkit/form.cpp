@@ -206,7 +206,14 @@ int Controls::nameCount() const {
 
 void Form::create(QWidget *content, std::span<const ControlRecord> records) {
   for (const ControlRecord &r : records) {
-    QWidget *parent = r.parent ? controls.get(QString::fromUtf8(r.parent)) : content;
+    // A parent that is an array element is the element of the same index.
+    QWidget *parent = content;
+    if (r.parent) {
+      const QString parentName = QString::fromUtf8(r.parent);
+      parent = controls.get(parentName, r.index);
+      if (!parent)
+        parent = controls.get(parentName);
+    }
     Q_ASSERT(parent);
     QWidget *w = make(r, parent);
     const QString name = QString::fromUtf8(r.name);

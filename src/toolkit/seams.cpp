@@ -70,8 +70,10 @@ public:
   }
 
   void showModal(QDialog *window) override {
-    if (unattended())
+    if (unattended()) {
+      window->close();
       return;
+    }
     window->exec();
   }
 

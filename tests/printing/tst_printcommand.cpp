@@ -89,6 +89,14 @@ class TestPrintCommand : public QObject {
     window()->PrintPB_Action(nullptr);
   }
 
+  // Every line answered "no adverb poses a problem": every code "A".
+  void codeEveryLine() {
+    for (int line = 0; line < 24; ++line) {
+      window()->spontanementcb(line)->setChecked(false);
+      window()->aucunpbcb(line)->setChecked(true);
+    }
+  }
+
   void useRecordingPage() {
     setPageOpener([this](QPrinter &) -> std::unique_ptr<PrintPage> {
       ++m_pagesOpened;
@@ -210,48 +218,59 @@ private slots:
   void valuesComeFromTheEvaluationWindow() {
     delete PrintWindow::live();
     Window1 *w = window();
-    w->nivo1ST(6)->setText(QStringLiteral("C"));
-    w->nivo1ST(7)->setText(QString());
-    w->GIRST()->setText(QStringLiteral("5B"));
-    print(QSize(560, 724)); // a new template copies these
+    codeEveryLine();
+    const QString firstGir = w->GIRST()->text();
+    QVERIFY(!firstGir.isEmpty());
+    print(QSize(560, 724)); // a new template copies the codes
     auto *tpl = PrintWindow::live();
     QVERIFY(tpl);
     const auto templateText = [tpl](const char *name, int index) {
       return static_cast<QLabel *>(tpl->control(QString::fromLatin1(name), index))->text();
     };
-    QCOMPARE(templateText("nivo1ST", 6), QStringLiteral("C"));
-    QCOMPARE(templateText("nivo1ST", 7), QString());
-    QCOMPARE(templateText("GIRST", -1), QStringLiteral("5B"));
+    QCOMPARE(templateText("GIRST", -1), firstGir);
+    QCOMPARE(templateText("nivo1ST", 7), QStringLiteral("A"));
+    QCOMPARE(templateText("nivo2ST", 4), QStringLiteral("A"));
 
-    w->nivo1ST(6)->setText(QStringLiteral("B"));
-    w->nivo2ST(4)->setText(QStringLiteral("A"));
-    w->GIRST()->setText(QStringLiteral("4"));
+    // Line 7 uncoded (so Habillage and the GIR empty), line 3 no longer "A".
+    w->aucunpbcb(7)->setChecked(false);
     w->spontanementcb(3)->setChecked(true);
+    QCOMPARE(w->nivo1ST(7)->text(), QString());
+    QCOMPARE(w->GIRST()->text(), QString());
+    QVERIFY(w->nivo1ST(3)->text() != QStringLiteral("A"));
     w->field("NomEF")->setText(QStringLiteral("DUPONT"));
     w->field("PrenomEF")->setText(QStringLiteral("Jeanne"));
     w->field("AgeEF")->setText(QStringLiteral("87"));
     print(QSize(560, 724)); // shift 14
-    QCOMPARE(templateText("nivo1ST", 6), QStringLiteral("C"));
+    QCOMPARE(templateText("GIRST", -1), firstGir);
+    QCOMPARE(templateText("nivo1ST", 7), QStringLiteral("A"));
 
     QList<Item> texts;
     for (const Item &item : m_page->items)
       if (item.op == Op::Text)
         texts.append(item);
-    const Item &line6 = texts[48 + 6];
-    QCOMPARE(line6.text, QStringLiteral("B"));
-    QCOMPARE(QList<int>({line6.x, line6.y}), QList<int>({434, 299}));
-    QCOMPARE(texts[48 + 24 + 4].text, QStringLiteral("A"));
+    // 46 labels, the edition and advert lines, then the codes.
+    for (int i = 0; i < 24; ++i)
+      QCOMPARE(texts[48 + i].text, w->nivo1ST(i)->text());
+    for (int v = 0; v < 17; ++v)
+      QCOMPARE(texts[48 + 24 + v].text, w->nivo2ST(v)->text());
+    QCOMPARE(QList<int>({texts[48 + 3].x, texts[48 + 3].y}), QList<int>({434, 239}));
     const Item &gir = m_page->items.last();
-    QCOMPARE(gir.text, QStringLiteral("4"));
+    QCOMPARE(gir.text, QString());
     QCOMPARE(QList<int>({gir.x, gir.y}), QList<int>({504, 372}));
     const Item *name = m_page->findText(QStringLiteral("DUPONT Jeanne    (87 ans)"));
     QVERIFY2(name, qPrintable(m_page->texts().join(QLatin1Char('|'))));
     QCOMPARE(QList<int>({name->x, name->y}), QList<int>({84, 42}));
 
-    bool filled = false;
-    for (const Item &item : m_page->items)
-      filled |= item.op == Op::FillRect && item.x == 258 && item.y == 231;
-    QVERIFY(filled);
+    // Squares of line 3: S filled, no-problem outlined; line 0 no-problem filled.
+    const auto squareAt = [this](int x, int y) -> const Item * {
+      for (const Item &item : m_page->items)
+        if ((item.op == Op::FillRect || item.op == Op::Rect) && item.x == x && item.y == y)
+          return &item;
+      return nullptr;
+    };
+    QCOMPARE(squareAt(258, 231)->op, Op::FillRect);
+    QCOMPARE(squareAt(375, 231)->op, Op::Rect);
+    QCOMPARE(squareAt(375, 171)->op, Op::FillRect);
     // The frames stand below the evaluation window's group boxes.
     QCOMPARE(m_page->items[0].y, 13);
     QCOMPARE(m_page->items[1].y, 124);
@@ -292,7 +311,9 @@ private slots:
     Window1 *w = window();
     w->field("NomEF")->setText(QStringLiteral("DUPONT"));
     w->field("PrenomEF")->setText(QStringLiteral("Jeanne"));
-    w->GIRST()->setText(QStringLiteral("5B"));
+    codeEveryLine();
+    const QString gir = w->GIRST()->text();
+    QVERIFY(!gir.isEmpty());
 
     m_dialogs.confirm = false;
     w->PrintPB_Action(nullptr);
@@ -344,7 +365,7 @@ private slots:
     QCOMPARE(page.width(), 559); // centre 279: no shift
     standsAt(QStringLiteral("DUPONT"), 70, 42, 10);
     standsAt(QStringLiteral("GIR"), 480, 324, 32);
-    standsAt(QStringLiteral("5B"), 490, 372, 32);
+    standsAt(gir, 490, 372, 32);
     standsAt(QStringLiteral("Cette"), 26, page.height() - 16, 8);
     standsAt(QStringLiteral("Essayez"), 17, page.height() - 4, 8);
     standsAt(QStringLiteral("1-"), 17, 180, 10);

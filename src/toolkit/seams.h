@@ -52,9 +52,9 @@ public:
 
 Dialogs &dialogs();
 Links &links();
-Clock &clock();
+Clock &appClock(); // not clock(): that name is the C library's
 
 // Installs a replacement (not owned); nullptr restores the Qt implementation.
 void setDialogs(Dialogs *replacement);
 void setLinks(Links *replacement);
-void setClock(Clock *replacement);
+void setAppClock(Clock *replacement);

@@ -1,0 +1,178 @@
+#include "window1.h"
+
+#include "shell/menubar1.h"
+#include "shell/window2.h"
+#include "window1_layout.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+using B = Binding<Window1>;
+
+// Handlers of the controls, in the order of the window's method table.
+const B kBindings[] = {
+    {"GroupBox1", Event::MouseDown, &Window1::GroupBox1_MouseDown},
+    {"NomEF", Event::LostFocus, &Window1::NomEF_LostFocus},
+    {"PrenomEF", Event::LostFocus, &Window1::PrenomEF_LostFocus},
+    {"DateEvalEF", Event::Open, &Window1::DateEvalEF_Open},
+    {"DateEvalEF", Event::LostFocus, &Window1::DateEvalEF_LostFocus},
+    {"AgeEF", Event::GotFocus, &Window1::AgeEF_GotFocus},
+    {"EvaluateurEF", Event::LostFocus, &Window1::EvaluateurEF_LostFocus},
+    {"DateNaissanceEF", Event::LostFocus, &Window1::DateNaissanceEF_LostFocus},
+    {"VariableST", Event::MouseUp, &Window1::VariableST_MouseUp},
+    {"VariableST", Event::MouseEnter, &Window1::VariableST_MouseEnter},
+    {"nefaitpascb", Event::Action, &Window1::nefaitpascb_Action},
+    {"spontanementcb", Event::Action, &Window1::spontanementcb_Action},
+    {"totalementcb", Event::Action, &Window1::totalementcb_Action},
+    {"correctementcb", Event::Action, &Window1::correctementcb_Action},
+    {"habituellementcb", Event::Action, &Window1::habituellementcb_Action},
+    {"GIRST", Event::Open, &Window1::GIRST_Open},
+    {"nivo1ST", Event::Open, &Window1::nivo1ST_Open},
+    {"nivo2ST", Event::Open, &Window1::nivo2ST_Open},
+    {"aucunpbcb", Event::Action, &Window1::aucunpbcb_Action},
+    {"VerifCodagePB", Event::Action, &Window1::VerifCodagePB_Action},
+    {"StaticText21", Event::MouseDown, &Window1::StaticText21_MouseDown},
+    {"QuitPB", Event::Action, &Window1::QuitPB_Action},
+    {"newGrillePB", Event::Action, &Window1::newGrillePB_Action},
+    {"StaticText50", Event::MouseDown, &Window1::StaticText50_MouseDown},
+    {"StaticText50", Event::Open, &Window1::StaticText50_Open},
+    {"StaticText49", Event::MouseDown, &Window1::StaticText49_MouseDown},
+    {"StaticText48", Event::MouseDown, &Window1::StaticText48_MouseDown},
+    {"Canvas1", Event::MouseDown, &Window1::Canvas1_MouseDown},
+    {"Canvas1", Event::Paint, &Window1::Canvas1_Paint},
+    {"PrintPB", Event::Action, &Window1::PrintPB_Action},
+    {"PatADomMD", Event::MouseEnter, &Window1::PatADomMD_MouseEnter},
+    {"PatADomMD", Event::Change, &Window1::PatADomMD_Change},
+    {"PushButton1", Event::Action, &Window1::PushButton1_Action},
+};
+
+} // namespace
+
+Window1::Window1() {
+  setAttribute(Qt::WA_DeleteOnClose);
+  Layout();
+  CreateControls();
+  form.applyTabOrder(m_content);
+  form.bind<Window1>(this, kBindings);
+  // The Open events, before the window handles any user event.
+  form.open();
+  Event_Open();
+  show();
+}
+
+Window1::~Window1() = default;
+
+void Window1::Layout() {
+  setMenuBar(MenuBar1::instance()->createBar());
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(QStringLiteral(
+      "Vordane : Logiciel gratuit de codage de la nouvelle grille AGGIR pour Mac, PC, et Linux"));
+  m_content = new QWidget(this);
+  m_content->setObjectName(QStringLiteral("content"));
+  m_content->setFixedSize(672, 724);
+  setCentralWidget(m_content);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Window1::CreateControls() {
+  _CreateControls0();
+  _CreateControls1();
+  _CreateControls2();
+  _CreateControls3();
+  _CreateControls4();
+  _CreateControls5();
+  _CreateControls6();
+  _CreateControls7();
+  _CreateControls8();
+  _CreateControls9();
+}
+
+void Window1::_CreateControls0() { form.create(m_content, window1layout::step0()); }
+void Window1::_CreateControls1() { form.create(m_content, window1layout::step1()); }
+void Window1::_CreateControls2() { form.create(m_content, window1layout::step2()); }
+void Window1::_CreateControls3() { form.create(m_content, window1layout::step3()); }
+void Window1::_CreateControls4() { form.create(m_content, window1layout::step4()); }
+void Window1::_CreateControls5() { form.create(m_content, window1layout::step5()); }
+void Window1::_CreateControls6() { form.create(m_content, window1layout::step6()); }
+void Window1::_CreateControls7() { form.create(m_content, window1layout::step7()); }
+void Window1::_CreateControls8() { form.create(m_content, window1layout::step8()); }
+void Window1::_CreateControls9() { form.create(m_content, window1layout::step9()); }
+
+QCheckBox *Window1::nefaitpascb(int line) const {
+  return form.controls.get<QCheckBox>(QStringLiteral("nefaitpascb"), line);
+}
+QCheckBox *Window1::spontanementcb(int line) const {
+  return form.controls.get<QCheckBox>(QStringLiteral("spontanementcb"), line);
+}
+QCheckBox *Window1::totalementcb(int line) const {
+  return form.controls.get<QCheckBox>(QStringLiteral("totalementcb"), line);
+}
+QCheckBox *Window1::correctementcb(int line) const {
+  return form.controls.get<QCheckBox>(QStringLiteral("correctementcb"), line);
+}
+QCheckBox *Window1::habituellementcb(int line) const {
+  return form.controls.get<QCheckBox>(QStringLiteral("habituellementcb"), line);
+}
+QCheckBox *Window1::aucunpbcb(int line) const {
+  return form.controls.get<QCheckBox>(QStringLiteral("aucunpbcb"), line);
+}
+QLabel *Window1::nivo1ST(int line) const {
+  return form.controls.get<QLabel>(QStringLiteral("nivo1ST"), line);
+}
+QLabel *Window1::nivo2ST(int variable) const {
+  return form.controls.get<QLabel>(QStringLiteral("nivo2ST"), variable);
+}
+QLabel *Window1::VariableST(int variable) const {
+  return form.controls.get<QLabel>(QStringLiteral("VariableST"), variable);
+}
+QLabel *Window1::GIRST() const { return form.controls.get<QLabel>(QStringLiteral("GIRST")); }
+QLineEdit *Window1::field(const char *name) const {
+  return form.controls.get<QLineEdit>(QString::fromUtf8(name));
+}
+QComboBox *Window1::PatADomMD() const {
+  return form.controls.get<QComboBox>(QStringLiteral("PatADomMD"));
+}
+QPushButton *Window1::VerifCodagePB() const {
+  return form.controls.get<QPushButton>(QStringLiteral("VerifCodagePB"));
+}
+QCheckBox *Window1::AideFlottantCB() const {
+  return form.controls.get<QCheckBox>(QStringLiteral("AideFlottantCB"));
+}
+
+void Window1::QuitPB_Action(QWidget *) { close(); }
+
+void Window1::Event_Close() {
+  Window2 *farewell = Window2::instance();
+  farewell->show();
+  farewell->raise();
+  farewell->activateWindow();
+}
+
+void Window1::closeEvent(QCloseEvent *event) {
+  release(this);
+  Event_Close();
+  event->accept();
+}
+
+void Window1::keyPressEvent(QKeyEvent *event) {
+  // Return presses the default button, only while it can be pressed.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    QPushButton *verify = VerifCodagePB();
+    if (verify && verify->isVisible() && verify->isEnabled()) {
+      verify->click();
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(event);
+}

@@ -1,0 +1,85 @@
+#include "app.h"
+
+#include "config.h"
+#include "evaluation/window1.h"
+#include "menubar1.h"
+#include "pagesetup.h"
+#include "toolkit/seams.h"
+#include "window2.h"
+
+#include <QAction>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPrinter>
+#include <QTranslator>
+
+App::App(int &argc, char **argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("Vordane"));
+  setApplicationVersion(QStringLiteral(VORDANE_VERSION));
+  setQuitOnLastWindowClosed(false);
+
+  // French everywhere, Qt's own dialogs included.
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  auto *translator = new QTranslator(this);
+  if (translator->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(translator);
+
+  // The application's menu commands, bound by item name.
+  const struct {
+    const char *item;
+    bool (App::*handler)();
+  } commands[] = {
+      {"FichierMiseenpage", &App::_FichierMiseenpage_Action},
+      {"EditionPréférences", &App::_EditionPreferences_Action},
+      {"AproposdVordane", &App::_AproposdVordane_Action},
+      {"FileQuit", &App::_FileQuit_Action},
+  };
+  for (const auto &command : commands)
+    connect(MenuBar1::instance()->item(QString::fromUtf8(command.item)), &QAction::triggered, this,
+            [this, handler = command.handler] { (this->*handler)(); });
+}
+
+App::~App() = default;
+
+QString App::ShortVersion() { return QStringLiteral(VORDANE_VERSION); }
+
+void App::Event_Open() {
+  gardermiseenpage.clear();
+  ps = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  majauto = QStringLiteral("oui");
+}
+
+bool App::_FichierMiseenpage_Action() {
+  if (!gardermiseenpage.isEmpty())
+    restorePageSetup(gardermiseenpage, *ps);
+  if (dialogs().pageSetupDialog(*ps))
+    gardermiseenpage = savePageSetup(*ps);
+  return true;
+}
+
+bool App::_EditionPreferences_Action() { return true; }
+
+bool App::_AproposdVordane_Action() { return true; }
+
+bool App::_FileQuit_Action() {
+  if (Window1 *window = Window1::live()) {
+    window->close();
+  } else {
+    // No evaluation window: its closing would only show the farewell
+    // window again, so bring that one to the front.
+    Window2 *farewell = Window2::instance();
+    farewell->show();
+    farewell->raise();
+    farewell->activateWindow();
+  }
+  return true;
+}
+
+void App::Quit(int code) {
+  if (m_quitting)
+    return;
+  m_quitting = true;
+  m_exitCode = code;
+  QCoreApplication::exit(code);
+}

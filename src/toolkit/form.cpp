@@ -1,0 +1,334 @@
+#include "form.h"
+
+#include "widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+const char *const kIndex = "Index";
+const char *const kTabIndex = "TabIndex";
+const char *const kWindowRect = "WindowRect";
+
+QString key(const QString &name, int index) {
+  return index < 0 ? name : name + QLatin1Char('_') + QString::number(index);
+}
+
+// '#' of the design masks is one optional digit.
+QString qtMask(const char *mask) {
+  QString result;
+  for (const QChar c : QString::fromUtf8(mask)) {
+    if (c == QLatin1Char('#'))
+      result += QLatin1Char('0');
+    else
+      result += QLatin1Char('\\') + c;
+  }
+  return result;
+}
+
+Qt::Alignment alignment(Align align) {
+  switch (align) {
+  case Align::Center:
+    return Qt::AlignHCenter;
+  case Align::Right:
+    return Qt::AlignRight;
+  case Align::Left:
+    break;
+  }
+  return Qt::AlignLeft;
+}
+
+QWidget *make(const ControlRecord &r, QWidget *parent) {
+  const QString text = QString::fromUtf8(r.text);
+  switch (r.kind) {
+  case Kind::GroupBox:
+    return new QGroupBox(text, parent);
+  case Kind::TextField: {
+    auto *field = new QLineEdit(parent);
+    if (r.mask)
+      field->setInputMask(qtMask(r.mask));
+    if (r.limit > 0)
+      field->setMaxLength(r.limit);
+    field->setText(text);
+    field->setAlignment(alignment(r.align) | Qt::AlignVCenter);
+    return field;
+  }
+  case Kind::Label: {
+    auto *label = new EventLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(r.multiline);
+    label->setAlignment(alignment(r.align) | Qt::AlignTop);
+    return label;
+  }
+  case Kind::CheckBox: {
+    auto *box = new QCheckBox(text, parent);
+    box->setChecked(r.checked);
+    return box;
+  }
+  case Kind::PushButton: {
+    auto *button = new QPushButton(text, parent);
+    button->setDefault(r.isDefault);
+    button->setAutoDefault(false);
+    if (r.isCancel)
+      button->setProperty("Cancel", true);
+    return button;
+  }
+  case Kind::PopupMenu: {
+    auto *popup = new QComboBox(parent);
+    popup->addItems(text.split(QLatin1Char('\n')));
+    popup->setCurrentIndex(r.selectedRow);
+    return popup;
+  }
+  case Kind::Rectangle: {
+    auto *rectangle = new RectangleControl(parent);
+    rectangle->setFillColor(QColor::fromRgba(r.fill));
+    rectangle->setBorderColor(QColor::fromRgba(r.border));
+    rectangle->setBorderWidth(r.borderWidth);
+    return rectangle;
+  }
+  case Kind::Line: {
+    // The control's rectangle is the box of the line, whatever its direction.
+    const QRect box = QRect(QPoint(r.left, r.top), QPoint(r.left + r.width, r.top + r.height))
+                          .normalized();
+    const QPoint from = QPoint(r.left, r.top) - box.topLeft();
+    const QPoint to = QPoint(r.left + r.width, r.top + r.height) - box.topLeft();
+    auto *line = new LineControl(QLine(from, to), parent);
+    line->setColor(QColor::fromRgba(r.border));
+    line->setLineWidth(r.borderWidth);
+    return line;
+  }
+  case Kind::Canvas:
+    return new Canvas(parent);
+  case Kind::TextArea: {
+    auto *area = new QPlainTextEdit(text, parent);
+    area->setReadOnly(true);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return area;
+  }
+  }
+  return nullptr;
+}
+
+QRect recordRect(const ControlRecord &r) {
+  if (r.kind == Kind::Line) {
+    // Grow by the pen width so that the whole stroke is drawn.
+    const QRect box = QRect(QPoint(r.left, r.top), QPoint(r.left + r.width, r.top + r.height))
+                          .normalized();
+    return QRect(box.topLeft(), QSize(box.width() + r.borderWidth, box.height() + r.borderWidth));
+  }
+  return QRect(r.left, r.top, r.width, r.height);
+}
+
+class EventRelay : public QObject {
+public:
+  explicit EventRelay(QObject *parent) : QObject(parent) {}
+  std::function<void(QWidget *)> gotFocus, lostFocus, mouseEnter;
+  std::function<bool(QWidget *, int, int)> mouseDown, mouseUp;
+
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    auto *w = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+      if (gotFocus)
+        gotFocus(w);
+      break;
+    case QEvent::FocusOut:
+      if (lostFocus)
+        lostFocus(w);
+      break;
+    case QEvent::Enter:
+      if (mouseEnter)
+        mouseEnter(w);
+      break;
+    case QEvent::MouseButtonPress:
+      if (mouseDown) {
+        const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();
+        mouseDown(w, p.x(), p.y());
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      if (mouseUp) {
+        const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();
+        mouseUp(w, p.x(), p.y());
+      }
+      break;
+    default:
+      break;
+    }
+    return false;
+  }
+};
+
+EventRelay *relayOf(QWidget *w) {
+  if (auto *relay = w->findChild<EventRelay *>(QString(), Qt::FindDirectChildrenOnly))
+    return relay;
+  auto *relay = new EventRelay(w);
+  w->installEventFilter(relay);
+  return relay;
+}
+
+} // namespace
+
+int Index(const QObject *control) {
+  const QVariant v = control ? control->property(kIndex) : QVariant();
+  return v.isValid() ? v.toInt() : -1;
+}
+
+QRect windowGeometry(const QWidget *control) { return control->property(kWindowRect).toRect(); }
+
+void Controls::add(const QString &name, int index, QWidget *control) {
+  m_byKey.insert(key(name, index), control);
+  m_order.append(control);
+}
+
+QWidget *Controls::get(const QString &name, int index) const {
+  return m_byKey.value(key(name, index));
+}
+
+int Controls::nameCount() const {
+  QSet<QString> names;
+  for (const QWidget *w : m_order)
+    names.insert(w->property("ControlName").toString());
+  return names.size();
+}
+
+void Form::create(QWidget *content, std::span<const ControlRecord> records) {
+  for (const ControlRecord &r : records) {
+    QWidget *parent = r.parent ? controls.get(QString::fromUtf8(r.parent)) : content;
+    Q_ASSERT(parent);
+    QWidget *w = make(r, parent);
+    const QString name = QString::fromUtf8(r.name);
+    w->setObjectName(key(name, r.index));
+    w->setProperty("ControlName", name);
+    if (r.index >= 0)
+      w->setProperty(kIndex, r.index);
+    controls.add(name, r.index, w);
+
+    QFont font = w->font();
+    if (r.font)
+      font.setFamily(QString::fromUtf8(r.font));
+    if (r.textSize > 0)
+      font.setPixelSize(r.textSize);
+    font.setBold(r.bold);
+    font.setUnderline(r.underline);
+    font.setItalic(r.italic);
+    w->setFont(font);
+
+    if (r.kind == Kind::Label && r.textColor != kBlack) {
+      QPalette palette = w->palette();
+      palette.setColor(QPalette::WindowText, QColor::fromRgba(r.textColor));
+      w->setPalette(palette);
+    }
+    if (r.tooltip)
+      w->setToolTip(QString::fromUtf8(r.tooltip));
+    if (!r.focusable || r.kind == Kind::Label || r.kind == Kind::Rectangle ||
+        r.kind == Kind::Line || r.kind == Kind::Canvas || r.kind == Kind::GroupBox)
+      w->setFocusPolicy(Qt::NoFocus);
+    w->setProperty(kTabIndex, r.tabIndex);
+
+    const QRect rect = recordRect(r);
+    w->setProperty(kWindowRect, rect);
+    QPoint origin;
+    for (QWidget *p = parent; p && p != content; p = p->parentWidget())
+      origin += p->pos();
+    w->setGeometry(rect.translated(-origin));
+    w->setEnabled(r.enabled);
+    w->setVisible(r.visible);
+  }
+}
+
+void Form::applyTabOrder(QWidget *content) {
+  QList<QWidget *> chain;
+  std::function<void(QWidget *)> walk = [&](QWidget *parent) {
+    QList<QWidget *> children;
+    for (QWidget *w : controls.creationOrder())
+      if (w->parentWidget() == parent)
+        children.append(w);
+    std::stable_sort(children.begin(), children.end(), [](QWidget *a, QWidget *b) {
+      return a->property(kTabIndex).toInt() < b->property(kTabIndex).toInt();
+    });
+    for (QWidget *w : children) {
+      if (w->focusPolicy() & Qt::TabFocus)
+        chain.append(w);
+      walk(w);
+    }
+  };
+  walk(content);
+  for (qsizetype i = 1; i < chain.size(); ++i)
+    QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+QList<QWidget *> Form::targets(const char *name) const {
+  QList<QWidget *> result;
+  const QString n = QString::fromUtf8(name);
+  for (QWidget *w : controls.creationOrder())
+    if (w->property("ControlName").toString() == n)
+      result.append(w);
+  return result;
+}
+
+void Form::bindPlain(const char *name, Event event, const PlainFn &fn) {
+  for (QWidget *w : targets(name)) {
+    switch (event) {
+    case Event::Open:
+      m_opens.append({w, fn});
+      break;
+    case Event::Action:
+      if (auto *box = qobject_cast<QCheckBox *>(w))
+        QObject::connect(box, &QCheckBox::toggled, box, [fn, box] { fn(box); });
+      else if (auto *button = qobject_cast<QAbstractButton *>(w))
+        QObject::connect(button, &QAbstractButton::clicked, button, [fn, button] { fn(button); });
+      break;
+    case Event::Change:
+      if (auto *popup = qobject_cast<QComboBox *>(w))
+        QObject::connect(popup, &QComboBox::currentIndexChanged, popup, [fn, popup] { fn(popup); });
+      break;
+    case Event::GotFocus:
+      relayOf(w)->gotFocus = fn;
+      break;
+    case Event::LostFocus:
+      relayOf(w)->lostFocus = fn;
+      break;
+    case Event::MouseEnter:
+      relayOf(w)->mouseEnter = fn;
+      break;
+    default:
+      Q_ASSERT_X(false, "Form::bind", "event needs another handler type");
+    }
+  }
+}
+
+void Form::bindMouse(const char *name, Event event, const MouseFn &fn) {
+  for (QWidget *w : targets(name)) {
+    if (event == Event::MouseDown)
+      relayOf(w)->mouseDown = fn;
+    else
+      relayOf(w)->mouseUp = fn;
+  }
+}
+
+void Form::bindPaint(const char *name, const PaintFn &fn) {
+  for (QWidget *w : targets(name))
+    if (auto *canvas = qobject_cast<Canvas *>(w))
+      canvas->paint = [fn, canvas](QPainter &g) { fn(canvas, g); };
+}
+
+void Form::open() {
+  auto opens = std::exchange(m_opens, {});
+  const QList<QWidget *> &order = controls.creationOrder();
+  std::stable_sort(opens.begin(), opens.end(), [&order](const auto &a, const auto &b) {
+    return order.indexOf(a.first.data()) < order.indexOf(b.first.data());
+  });
+  for (const auto &[control, fn] : opens)
+    if (control)
+      fn(control);
+}

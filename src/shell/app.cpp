@@ -4,6 +4,7 @@
 #include "evaluation/window1.h"
 #include "menubar1.h"
 #include "pagesetup.h"
+#include "shell/about_w.h"
 #include "toolkit/seams.h"
 #include "window2.h"
 
@@ -60,7 +61,10 @@ bool App::_FichierMiseenpage_Action() {
 
 bool App::_EditionPreferences_Action() { return true; }
 
-bool App::_AproposdVordane_Action() { return true; }
+bool App::_AproposdVordane_Action() {
+  dialogs().showModal(About_W::instance());
+  return true;
+}
 
 bool App::_FileQuit_Action() {
   if (Window1 *window = Window1::live()) {

@@ -9,6 +9,7 @@
 #include "window2.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPrinter>
@@ -18,6 +19,14 @@ App::App(int &argc, char **argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Vordane"));
   setApplicationVersion(QStringLiteral(VORDANE_VERSION));
   setQuitOnLastWindowClosed(false);
+
+  // The "System" font of the designs: a sans serif with the metrics of the
+  // usual desktop fonts, so that the designed widths hold.
+  if (QFontDatabase::families().contains(QStringLiteral("Liberation Sans"))) {
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Liberation Sans"));
+    setFont(font);
+  }
 
   // French everywhere, Qt's own dialogs included.
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

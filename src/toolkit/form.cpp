@@ -66,7 +66,7 @@ QWidget *make(const ControlRecord &r, QWidget *parent) {
     auto *label = new EventLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(r.multiline);
-    label->setAlignment(alignment(r.align) | Qt::AlignTop);
+    label->setAlignment(alignment(r.align) | (r.multiline ? Qt::AlignTop : Qt::AlignVCenter));
     return label;
   }
   case Kind::CheckBox: {
@@ -169,8 +169,9 @@ public:
 };
 
 EventRelay *relayOf(QWidget *w) {
-  if (auto *relay = w->findChild<EventRelay *>(QString(), Qt::FindDirectChildrenOnly))
-    return relay;
+  for (QObject *child : w->children())
+    if (auto *relay = dynamic_cast<EventRelay *>(child))
+      return relay;
   auto *relay = new EventRelay(w);
   w->installEventFilter(relay);
   return relay;

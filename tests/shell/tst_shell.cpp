@@ -1,0 +1,295 @@
+#include "testmain.h"
+
+#include "config.h"
+#include "evaluation/window1.h"
+#include "shell/menubar1.h"
+#include "shell/pagesetup.h"
+#include "shell/window2.h"
+#include "toolkit/seams.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdlib>
+
+class FakeDialogs : public Dialogs {
+public:
+  int pageSetups = 0;
+  bool confirm = true;
+  QPageLayout::Orientation chosen = QPageLayout::Landscape;
+  QPageLayout::Orientation seen = QPageLayout::Portrait;
+  void messageBox(const QString &) override {}
+  Button messageDialog(const MessageDialogRequest &) override { return Button::Action; }
+  void showModal(QDialog *) override {}
+  bool pageSetupDialog(QPrinter &printer) override {
+    ++pageSetups;
+    seen = printer.pageLayout().orientation();
+    printer.setPageOrientation(chosen);
+    return confirm;
+  }
+  bool printDialog(QPrinter &) override { return false; }
+};
+
+class TestShell : public QObject {
+  Q_OBJECT
+
+private:
+  // Closes whatever is left so that each test starts with no window.
+  void closeAll() {
+    if (Window1 *w = Window1::live()) {
+      w->close();
+    }
+    if (Window2 *f = Window2::live()) {
+      f->hide();
+      f->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+private slots:
+  void initTestCase() { App::instance()->Event_Open(); }
+  void cleanup() { closeAll(); }
+
+  void menuTable_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<int>("role");
+    const auto row = [](const char *name, const char *menu, const char *text, const char *shortcut,
+                        QAction::MenuRole role) {
+      QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(menu)
+                          << QString::fromUtf8(text) << QString::fromUtf8(shortcut) << int(role);
+    };
+    row("AproposdVordane", "FichierMenu", "A propos d'Vordane", "", QAction::AboutRole);
+    row("FichierMiseenpage", "FichierMenu", "Mise en page ...", "", QAction::NoRole);
+    row("FileQuit", "FichierMenu", "Quitter", "Ctrl+Q", QAction::QuitRole);
+    row("EditUndo", "EditionMenu", "Annuler", "Ctrl+Z", QAction::NoRole);
+    row("UntitledMenu1", "EditionMenu", "", "", QAction::NoRole);
+    row("EditCut", "EditionMenu", "Couper", "Ctrl+X", QAction::NoRole);
+    row("EditCopy", "EditionMenu", "&Copier", "Ctrl+C", QAction::NoRole);
+    row("EditPaste", "EditionMenu", "Coller", "Ctrl+V", QAction::NoRole);
+    row("EditClear", "EditionMenu", "Effacer", "", QAction::NoRole);
+    row("UntitledMenu0", "EditionMenu", "", "", QAction::NoRole);
+    row("EditSelectAll", "EditionMenu", "Tout Sélectionner", "Ctrl+A", QAction::NoRole);
+    row("EditionPréférences", "EditionMenu", "Préférences...", "", QAction::PreferencesRole);
+  }
+
+  void menuTable() {
+    QFETCH(QString, name);
+    QFETCH(QString, menu);
+    QFETCH(QString, text);
+    QFETCH(QString, shortcut);
+    QFETCH(int, role);
+    const QList<QMenu *> &menus = MenuBar1::instance()->menus();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->title(), QStringLiteral("&Fichier"));
+    QCOMPARE(menus[1]->title(), QStringLiteral("Edition"));
+    QAction *item = MenuBar1::instance()->item(name);
+    QVERIFY(item);
+    QCOMPARE(item->parent()->objectName(), menu);
+    QCOMPARE(item->text(), text);
+    QCOMPARE(item->isSeparator(), text.isEmpty());
+    QCOMPARE(item->shortcut(), QKeySequence(shortcut));
+    QCOMPARE(int(item->menuRole()), role);
+  }
+
+  void menuItemsInOrder() {
+    QStringList names;
+    for (QMenu *menu : MenuBar1::instance()->menus())
+      for (QAction *action : menu->actions())
+        names << action->objectName();
+    QCOMPARE(names, QStringList({"AproposdVordane", "FichierMiseenpage", "FileQuit", "EditUndo",
+                                 "UntitledMenu1", "EditCut", "EditCopy", "EditPaste", "EditClear",
+                                 "UntitledMenu0", "EditSelectAll",
+                                 QString::fromUtf8("EditionPréférences")}));
+  }
+
+  void windowShowsTheSharedMenus() {
+    Window1 *w = Window1::instance();
+    QCOMPARE(Window1::instance(), w);
+    QList<QAction *> shown = w->menuBar()->actions();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0], MenuBar1::instance()->menus()[0]->menuAction());
+    QCOMPARE(shown[1], MenuBar1::instance()->menus()[1]->menuAction());
+  }
+
+  void windowDesign() {
+    Window1 *w = Window1::instance();
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Vordane : Logiciel gratuit de codage de la nouvelle "
+                                              "grille AGGIR pour Mac, PC, et Linux"));
+    QCOMPARE(w->centralWidget()->size(), QSize(672, 724));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w->AideString.size() == 17 && w->TitreString.size() == 24);
+  }
+
+  // The close box, the "Quitter" button and the quit command all end with
+  // the farewell window shown and no evaluation window left.
+  void closingShowsFarewell_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("close box") << 0;
+    QTest::newRow("Quitter button") << 1;
+    QTest::newRow("quit command") << 2;
+  }
+  void closingShowsFarewell() {
+    QFETCH(int, way);
+    Window1 *w = Window1::instance();
+    QPointer<Window1> guard(w);
+    if (way == 0)
+      w->close();
+    else if (way == 1)
+      w->QuitPB_Action(nullptr);
+    else
+      MenuBar1::instance()->item("FileQuit")->trigger();
+    QVERIFY(!Window1::live());
+    QVERIFY(Window2::live() && Window2::live()->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!guard);
+    QVERIFY(!App::instance()->quitting());
+  }
+
+  void quitCommandWithoutEvaluationWindowKeepsFarewell() {
+    Window1::instance()->close();
+    Window2 *farewell = Window2::live();
+    QVERIFY(farewell);
+    MenuBar1::instance()->item("FileQuit")->trigger();
+    QCOMPARE(Window2::live(), farewell);
+    QVERIFY(farewell->isVisible());
+    QVERIFY(!Window1::live());
+    QVERIFY(!App::instance()->quitting());
+  }
+
+  void farewellLinks() {
+    struct Recorder : Links {
+      QStringList urls;
+      void ShowURL(const QString &url) override { urls << url; }
+    } recorder;
+    setLinks(&recorder);
+    Window2 *farewell = Window2::instance();
+    const QStringList labels = {"StaticText1", "StaticText5", "StaticText4", "StaticText6",
+                                "StaticText2", "StaticText7", "StaticText8"};
+    for (const QString &name : labels)
+      QTest::mouseClick(farewell->form.controls.get(name), Qt::LeftButton);
+    setLinks(nullptr);
+    const QString site = QStringLiteral(VORDANE_MAKER_SITE);
+    const QString halvetra = site + "/halvetra/", pro = site + "/aggir/index.html#vordanepro";
+    QCOMPARE(recorder.urls, QStringList({halvetra, halvetra, halvetra, halvetra, pro, pro}));
+  }
+
+  void pageSetupCodecRoundTrip_data() {
+    QTest::addColumn<QPageLayout>("layout");
+    QTest::newRow("A4 portrait") << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                QMarginsF(10, 20, 30, 40.5));
+    QTest::newRow("Letter landscape")
+        << QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
+    QTest::newRow("custom size") << QPageLayout(QPageSize(QSizeF(300, 500), QPageSize::Point),
+                                                QPageLayout::Portrait, QMarginsF(5, 5, 5, 5));
+  }
+  void pageSetupCodecRoundTrip() {
+    QFETCH(QPageLayout, layout);
+    QPageLayout decoded;
+    QVERIFY(decodePageLayout(encodePageLayout(layout), decoded));
+    QVERIFY(decoded.pageSize().isEquivalentTo(layout.pageSize()));
+    QCOMPARE(decoded.orientation(), layout.orientation());
+    QCOMPARE(decoded.margins(QPageLayout::Point), layout.margins(QPageLayout::Point));
+  }
+
+  void pageSetupCodecIgnoresUnreadableText() {
+    for (const QString &text :
+         {QString(), QStringLiteral("garbage"), QStringLiteral("pagesetup 1;id:999;portrait;1,1,1,1"),
+          QStringLiteral("pagesetup 1;pt:-1x5;portrait;1,1,1,1"),
+          QStringLiteral("pagesetup 2;id:0;portrait;1,1,1,1"),
+          QStringLiteral("pagesetup 1;id:0;sideways;1,1,1,1")}) {
+      QPrinter printer;
+      printer.setPageOrientation(QPageLayout::Landscape);
+      const QPageLayout before = printer.pageLayout();
+      QVERIFY2(!restorePageSetup(text, printer), qPrintable(text));
+      QVERIFY(printer.pageLayout().isEquivalentTo(before));
+    }
+  }
+
+  // A confirmed page setup is kept; a cancelled one leaves it in force.
+  void pageSetupCommand() {
+    App *app = App::instance();
+    FakeDialogs fake;
+    setDialogs(&fake);
+    app->gardermiseenpage.clear();
+    QVERIFY(app->_FichierMiseenpage_Action());
+    QVERIFY(!app->gardermiseenpage.isEmpty());
+    const QString confirmed = app->gardermiseenpage;
+    fake.confirm = false;
+    fake.chosen = QPageLayout::Portrait;
+    app->_FichierMiseenpage_Action();
+    QCOMPARE(app->gardermiseenpage, confirmed);
+    app->_FichierMiseenpage_Action();
+    QCOMPARE(fake.seen, QPageLayout::Landscape); // the dialog starts from the saved setup
+    setDialogs(nullptr);
+  }
+
+  // The farewell window's button and close box end the event loop, and the
+  // program, with status 0; run in a child process, one way each.
+  void farewellQuits_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("button") << QStringLiteral("button");
+    QTest::newRow("close box") << QStringLiteral("close");
+  }
+  void farewellQuits() {
+    QFETCH(QString, way);
+    if (qEnvironmentVariableIsSet("VORDANE_QUIT_CHILD")) {
+      QSKIP("child run");
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VORDANE_QUIT_CHILD", way);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"quitChild"});
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray out = child.readAllStandardOutput();
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY2(out.contains("event loop ended with 0"), out.constData());
+  }
+
+  void quitChild() {
+    const QString way = qEnvironmentVariable("VORDANE_QUIT_CHILD");
+    if (way.isEmpty())
+      QSKIP("only run as a child of farewellQuits");
+    Window1::instance()->close();
+    Window2 *farewell = Window2::live();
+    QTimer::singleShot(0, farewell, [farewell, way] {
+      if (way == QLatin1String("button"))
+        farewell->form.controls.get<QPushButton>("PushButton1")->click();
+      else
+        farewell->close();
+      farewell->close(); // a second quit while quitting has no effect
+    });
+    const int status = App::instance()->exec();
+    std::printf("event loop ended with %d\n", status);
+    std::fflush(stdout);
+    std::_Exit(status);
+  }
+
+  // The built program starts and keeps running until asked to end.
+  void programStarts() {
+    const QString program = qEnvironmentVariable("VORDANE_BIN");
+    if (program.isEmpty())
+      QSKIP("VORDANE_BIN not set");
+    QProcess process;
+    process.start(program);
+    QVERIFY(process.waitForStarted());
+    QVERIFY(!process.waitForFinished(1500));
+    process.kill();
+    process.waitForFinished();
+  }
+};
+
+VORDANE_TEST_MAIN(TestShell)
+#include "tst_shell.moc"

@@ -36,9 +36,17 @@ class TstWindow1Identity : public QObject {
 
   QLineEdit *field(const char *name) const { return window->field(name); }
 
+  // Drops the window without its close step, so that no farewell window
+  // opens. Hidden first: its fields lose the focus while it is whole.
+  void dropWindow() {
+    if (window)
+      window->hide();
+    delete window.data();
+  }
+
   // Opens a new evaluation window, active, on the day given.
   void openWindow(QDate today) {
-    delete window.data();
+    dropWindow();
     seams->today = QDateTime(today, QTime(10, 0));
     window = Window1::instance();
     QApplication::setActiveWindow(window);
@@ -62,8 +70,7 @@ private slots:
     openWindow(QDate(2026, 2, 1));
   }
   void cleanup() {
-    // Dropped without its close step, so that no farewell window opens.
-    delete window.data();
+    dropWindow();
     seams.reset();
   }
 
@@ -107,7 +114,7 @@ private slots:
     QFETCH(QString, kept);
     QLineEdit *edit = field(name.toUtf8().constData());
     edit->setFocus();
-    QTest::keyClicks(edit, typed);
+    edit->insert(typed);           // keyClicks types ASCII only
     QCOMPARE(edit->text(), typed); // nothing changes while typing
     field("DossierEF")->setFocus();
     QCOMPARE(edit->text(), kept);
@@ -144,8 +151,11 @@ private slots:
   void noPingPongBetweenDates() {
     QLineEdit *evaluation = field("DateEvalEF");
     QLineEdit *birth = field("DateNaissanceEF");
-    typeDate(birth, "1");
-    typeDate(evaluation, "120319");
+    field("NomEF")->setFocus();
+    birth->setText("1");
+    evaluation->setText("12/03/19");
+    evaluation->setFocus();
+    settle();
     FocusCounter counter;
     evaluation->installEventFilter(&counter);
     birth->installEventFilter(&counter);

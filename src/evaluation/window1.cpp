@@ -98,16 +98,36 @@ void Window1::CreateControls() {
   _CreateControls9();
 }
 
-void Window1::_CreateControls0() { form.create(m_content, window1layout::step0()); }
-void Window1::_CreateControls1() { form.create(m_content, window1layout::step1()); }
-void Window1::_CreateControls2() { form.create(m_content, window1layout::step2()); }
-void Window1::_CreateControls3() { form.create(m_content, window1layout::step3()); }
-void Window1::_CreateControls4() { form.create(m_content, window1layout::step4()); }
-void Window1::_CreateControls5() { form.create(m_content, window1layout::step5()); }
-void Window1::_CreateControls6() { form.create(m_content, window1layout::step6()); }
-void Window1::_CreateControls7() { form.create(m_content, window1layout::step7()); }
-void Window1::_CreateControls8() { form.create(m_content, window1layout::step8()); }
-void Window1::_CreateControls9() { form.create(m_content, window1layout::step9()); }
+void Window1::_CreateControls0() {
+  form.create(m_content, window1layout::step0());
+}
+void Window1::_CreateControls1() {
+  form.create(m_content, window1layout::step1());
+}
+void Window1::_CreateControls2() {
+  form.create(m_content, window1layout::step2());
+}
+void Window1::_CreateControls3() {
+  form.create(m_content, window1layout::step3());
+}
+void Window1::_CreateControls4() {
+  form.create(m_content, window1layout::step4());
+}
+void Window1::_CreateControls5() {
+  form.create(m_content, window1layout::step5());
+}
+void Window1::_CreateControls6() {
+  form.create(m_content, window1layout::step6());
+}
+void Window1::_CreateControls7() {
+  form.create(m_content, window1layout::step7());
+}
+void Window1::_CreateControls8() {
+  form.create(m_content, window1layout::step8());
+}
+void Window1::_CreateControls9() {
+  form.create(m_content, window1layout::step9());
+}
 
 QCheckBox *Window1::nefaitpascb(int line) const {
   return form.controls.get<QCheckBox>(QStringLiteral("nefaitpascb"), line);
@@ -136,7 +156,9 @@ QLabel *Window1::nivo2ST(int variable) const {
 QLabel *Window1::VariableST(int variable) const {
   return form.controls.get<QLabel>(QStringLiteral("VariableST"), variable);
 }
-QLabel *Window1::GIRST() const { return form.controls.get<QLabel>(QStringLiteral("GIRST")); }
+QLabel *Window1::GIRST() const {
+  return form.controls.get<QLabel>(QStringLiteral("GIRST"));
+}
 QLineEdit *Window1::field(const char *name) const {
   return form.controls.get<QLineEdit>(QString::fromUtf8(name));
 }
@@ -150,7 +172,9 @@ QCheckBox *Window1::AideFlottantCB() const {
   return form.controls.get<QCheckBox>(QStringLiteral("AideFlottantCB"));
 }
 
-void Window1::QuitPB_Action(QWidget *) { close(); }
+void Window1::QuitPB_Action(QWidget *) {
+  close();
+}
 
 void Window1::Event_Close() {
   Window2 *farewell = Window2::instance();

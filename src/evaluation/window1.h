@@ -22,7 +22,7 @@ public:
   Window1();
   ~Window1() override;
 
-  QStringList AideString = QStringList(17); // help text by grid variable
+  QStringList AideString = QStringList(17);  // help text by grid variable
   QStringList TitreString = QStringList(24); // title by grid line
   bool PasCheck3Adv = false;
 

@@ -3,6 +3,7 @@
 #include "config.h"
 #include "evaluation/identity.h"
 #include "evaluation/window1.h"
+#include "help/help_w.h"
 #include "shell/about_w.h"
 #include "shell/app.h"
 #include "shell/links.h"
@@ -92,6 +93,10 @@ void Window1::AgeEF_GotFocus(QWidget *sender) {
 }
 
 bool Window1::StaticText21_MouseDown(QWidget *, int, int) {
+  Help_W *help = Help_W::instance();
+  help->show();
+  help->raise();
+  help->activateWindow();
   return false;
 }
 

@@ -1310,6 +1310,16 @@ const ControlRecord kStep6[] = {
      .text = "A",
      .bold = true,
      .focusable = false},
+    // A member label of the window that shows nothing.
+    {.name = "StaticText68",
+     .index = -1,
+     .kind = Kind::Label,
+     .left = 21,
+     .top = 125,
+     .width = 1,
+     .height = 1,
+     .parent = kGrid,
+     .focusable = false},
 };
 
 // Code frames and code labels of grid variables 9 to 16, the last legends and

@@ -4,6 +4,8 @@
 #include "evaluation/window1.h"
 #include "menubar1.h"
 #include "pagesetup.h"
+#include "pref_w.h"
+#include "preferences.h"
 #include "shell/about_w.h"
 #include "toolkit/seams.h"
 #include "window2.h"
@@ -52,12 +54,14 @@ App::App(int &argc, char **argv) : QApplication(argc, argv) {
 
 App::~App() = default;
 
-QString App::ShortVersion() { return QStringLiteral(VORDANE_VERSION); }
+QString App::ShortVersion() {
+  return QStringLiteral(VORDANE_VERSION);
+}
 
 void App::Event_Open() {
   gardermiseenpage.clear();
   ps = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  majauto = QStringLiteral("oui");
+  readOrCreatePreferences(*this);
 }
 
 bool App::_FichierMiseenpage_Action() {
@@ -68,7 +72,13 @@ bool App::_FichierMiseenpage_Action() {
   return true;
 }
 
-bool App::_EditionPreferences_Action() { return true; }
+bool App::_EditionPreferences_Action() {
+  Pref_W *window = Pref_W::instance();
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return true;
+}
 
 bool App::_AproposdVordane_Action() {
   dialogs().showModal(About_W::instance());

@@ -19,9 +19,9 @@ public:
 
   static App *instance() { return static_cast<App *>(QCoreApplication::instance()); }
 
-  QString gardermiseenpage;        // the saved page setup (see pagesetup.h)
-  std::unique_ptr<QPrinter> ps;    // the application's printer setup
-  QString majauto;                 // "oui" or "non"
+  QString gardermiseenpage;     // the saved page setup (see pagesetup.h)
+  std::unique_ptr<QPrinter> ps; // the application's printer setup
+  QString majauto;              // "oui" or "non"
 
   static QString ShortVersion();
 

@@ -6,7 +6,9 @@
 namespace {
 const QString kHeader = QStringLiteral("pagesetup 1");
 
-QString number(qreal value) { return QString::number(value, 'f', 2); }
+QString number(qreal value) {
+  return QString::number(value, 'f', 2);
+}
 
 bool toNumber(const QString &text, qreal &value) {
   bool ok = false;
@@ -17,19 +19,18 @@ bool toNumber(const QString &text, qreal &value) {
 
 QString encodePageLayout(const QPageLayout &layout) {
   const QPageSize size = layout.pageSize();
-  const QString sizeText =
-      size.id() != QPageSize::Custom
-          ? QStringLiteral("id:%1").arg(int(size.id()))
-          : QStringLiteral("pt:%1x%2").arg(number(size.size(QPageSize::Point).width()),
-                                           number(size.size(QPageSize::Point).height()));
+  const QString sizeText = size.id() != QPageSize::Custom
+                               ? QStringLiteral("id:%1").arg(int(size.id()))
+                               : QStringLiteral("pt:%1x%2")
+                                     .arg(number(size.size(QPageSize::Point).width()),
+                                          number(size.size(QPageSize::Point).height()));
   const QMarginsF m = layout.margins(QPageLayout::Point);
-  return QStringList{kHeader,
-                     sizeText,
-                     layout.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
-                                                                    : QStringLiteral("portrait"),
-                     QStringList{number(m.left()), number(m.top()), number(m.right()),
-                                 number(m.bottom())}
-                         .join(QLatin1Char(','))}
+  return QStringList{
+      kHeader, sizeText,
+      layout.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
+                                                     : QStringLiteral("portrait"),
+      QStringList{number(m.left()), number(m.top()), number(m.right()), number(m.bottom())}.join(
+          QLatin1Char(','))}
       .join(QLatin1Char(';'));
 }
 
@@ -77,7 +78,9 @@ bool decodePageLayout(const QString &text, QPageLayout &layout) {
   return true;
 }
 
-QString savePageSetup(const QPrinter &printer) { return encodePageLayout(printer.pageLayout()); }
+QString savePageSetup(const QPrinter &printer) {
+  return encodePageLayout(printer.pageLayout());
+}
 
 bool restorePageSetup(const QString &text, QPrinter &printer) {
   QPageLayout layout;

@@ -30,8 +30,8 @@ constexpr QRgb kWhite = 0xffffffff;
 constexpr QRgb kRed = 0xffff0000;
 
 struct ControlRecord {
-  const char *name;   // control name; all elements of an array share it
-  int index;          // element index, -1 for a control that is no array element
+  const char *name; // control name; all elements of an array share it
+  int index;        // element index, -1 for a control that is no array element
   Kind kind;
   int left, top, width, height;
   const char *parent = nullptr; // name of the parent control, nullptr: the window
@@ -47,15 +47,15 @@ struct ControlRecord {
   int tabIndex = -1;             // position among the children of `parent`
   bool visible = true;
   bool enabled = true;
-  bool checked = false;        // check box design value
-  bool isDefault = false;      // push button: the default button
-  bool isCancel = false;       // push button: Escape presses it
-  const char *mask = nullptr;  // text field input mask, '#' is one digit
-  int limit = 0;               // text field length limit, 0: none
-  QRgb fill = kWhite;          // rectangle fill colour
-  QRgb border = kBlack;        // rectangle border, line colour
-  int borderWidth = 1;         // rectangle border, line width
-  int selectedRow = 0;         // popup menu design row
-  const char *font = nullptr;  // font family, nullptr: the application's ("System")
-  bool focusable = true;       // false: never takes the keyboard focus
+  bool checked = false;       // check box design value
+  bool isDefault = false;     // push button: the default button
+  bool isCancel = false;      // push button: Escape presses it
+  const char *mask = nullptr; // text field input mask, '#' is one digit
+  int limit = 0;              // text field length limit, 0: none
+  QRgb fill = kWhite;         // rectangle fill colour
+  QRgb border = kBlack;       // rectangle border, line colour
+  int borderWidth = 1;        // rectangle border, line width
+  int selectedRow = 0;        // popup menu design row
+  const char *font = nullptr; // font family, nullptr: the application's ("System")
+  bool focusable = true;      // false: never takes the keyboard focus
 };

@@ -97,8 +97,8 @@ QWidget *make(const ControlRecord &r, QWidget *parent) {
   }
   case Kind::Line: {
     // The control's rectangle is the box of the line, whatever its direction.
-    const QRect box = QRect(QPoint(r.left, r.top), QPoint(r.left + r.width, r.top + r.height))
-                          .normalized();
+    const QRect box =
+        QRect(QPoint(r.left, r.top), QPoint(r.left + r.width, r.top + r.height)).normalized();
     const QPoint from = QPoint(r.left, r.top) - box.topLeft();
     const QPoint to = QPoint(r.left + r.width, r.top + r.height) - box.topLeft();
     auto *line = new LineControl(QLine(from, to), parent);
@@ -121,8 +121,8 @@ QWidget *make(const ControlRecord &r, QWidget *parent) {
 QRect recordRect(const ControlRecord &r) {
   if (r.kind == Kind::Line) {
     // Grow by the pen width so that the whole stroke is drawn.
-    const QRect box = QRect(QPoint(r.left, r.top), QPoint(r.left + r.width, r.top + r.height))
-                          .normalized();
+    const QRect box =
+        QRect(QPoint(r.left, r.top), QPoint(r.left + r.width, r.top + r.height)).normalized();
     return QRect(box.topLeft(), QSize(box.width() + r.borderWidth, box.height() + r.borderWidth));
   }
   return QRect(r.left, r.top, r.width, r.height);
@@ -184,7 +184,9 @@ int Index(const QObject *control) {
   return v.isValid() ? v.toInt() : -1;
 }
 
-QRect windowGeometry(const QWidget *control) { return control->property(kWindowRect).toRect(); }
+QRect windowGeometry(const QWidget *control) {
+  return control->property(kWindowRect).toRect();
+}
 
 void Controls::add(const QString &name, int index, QWidget *control) {
   m_byKey.insert(key(name, index), control);
@@ -204,7 +206,14 @@ int Controls::nameCount() const {
 
 void Form::create(QWidget *content, std::span<const ControlRecord> records) {
   for (const ControlRecord &r : records) {
-    QWidget *parent = r.parent ? controls.get(QString::fromUtf8(r.parent)) : content;
+    // A parent that is an array element is the element of the same index.
+    QWidget *parent = content;
+    if (r.parent) {
+      const QString parentName = QString::fromUtf8(r.parent);
+      parent = controls.get(parentName, r.index);
+      if (!parent)
+        parent = controls.get(parentName);
+    }
     Q_ASSERT(parent);
     QWidget *w = make(r, parent);
     const QString name = QString::fromUtf8(r.name);

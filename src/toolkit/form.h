@@ -35,7 +35,17 @@ private:
   QList<QWidget *> m_order;
 };
 
-enum class Event { Action, Open, Change, GotFocus, LostFocus, MouseDown, MouseUp, MouseEnter, Paint };
+enum class Event {
+  Action,
+  Open,
+  Change,
+  GotFocus,
+  LostFocus,
+  MouseDown,
+  MouseUp,
+  MouseEnter,
+  Paint
+};
 
 // A handler of window class W bound to one event of one control (of every
 // element, for an array). MouseDown answers whether the click was handled.
@@ -72,15 +82,17 @@ public:
             if constexpr (std::is_same_v<M, typename Binding<W>::Plain>)
               bindPlain(b.control, b.event, [window, member](QWidget *s) { (window->*member)(s); });
             else if constexpr (std::is_same_v<M, typename Binding<W>::MouseDown>)
-              bindMouse(b.control, b.event,
-                        [window, member](QWidget *s, int x, int y) { return (window->*member)(s, x, y); });
+              bindMouse(b.control, b.event, [window, member](QWidget *s, int x, int y) {
+                return (window->*member)(s, x, y);
+              });
             else if constexpr (std::is_same_v<M, typename Binding<W>::MouseUp>)
               bindMouse(b.control, b.event, [window, member](QWidget *s, int x, int y) {
                 (window->*member)(s, x, y);
                 return false;
               });
             else
-              bindPaint(b.control, [window, member](QWidget *s, QPainter &g) { (window->*member)(s, g); });
+              bindPaint(b.control,
+                        [window, member](QWidget *s, QPainter &g) { (window->*member)(s, g); });
           },
           b.handler);
     }

@@ -14,7 +14,9 @@ namespace {
 
 // When VORDANE_TEST_DIALOGS_AUTO is set (the process tests set it), messages go to the standard
 // error and are answered with their default button instead of waiting.
-bool unattended() { return qEnvironmentVariableIsSet("VORDANE_TEST_DIALOGS_AUTO"); }
+bool unattended() {
+  return qEnvironmentVariableIsSet("VORDANE_TEST_DIALOGS_AUTO");
+}
 
 class QtDialogs : public Dialogs {
 public:
@@ -68,8 +70,10 @@ public:
   }
 
   void showModal(QDialog *window) override {
-    if (unattended())
+    if (unattended()) {
+      window->close();
       return;
+    }
     window->exec();
   }
 
@@ -109,10 +113,22 @@ Clock *g_clockInUse = &g_clock;
 
 } // namespace
 
-Dialogs &dialogs() { return *g_dialogsInUse; }
-Links &links() { return *g_linksInUse; }
-Clock &appClock() { return *g_clockInUse; }
+Dialogs &dialogs() {
+  return *g_dialogsInUse;
+}
+Links &links() {
+  return *g_linksInUse;
+}
+Clock &appClock() {
+  return *g_clockInUse;
+}
 
-void setDialogs(Dialogs *replacement) { g_dialogsInUse = replacement ? replacement : &g_dialogs; }
-void setLinks(Links *replacement) { g_linksInUse = replacement ? replacement : &g_links; }
-void setAppClock(Clock *replacement) { g_clockInUse = replacement ? replacement : &g_clock; }
+void setDialogs(Dialogs *replacement) {
+  g_dialogsInUse = replacement ? replacement : &g_dialogs;
+}
+void setLinks(Links *replacement) {
+  g_linksInUse = replacement ? replacement : &g_links;
+}
+void setAppClock(Clock *replacement) {
+  g_clockInUse = replacement ? replacement : &g_clock;
+}

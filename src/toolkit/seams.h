@@ -17,8 +17,8 @@ struct MessageDialogRequest {
   QString message;
   QString explanation;
   QString actionButton = QStringLiteral("OK"); // the default button
-  QString alternateButton;                      // empty: not shown
-  QString cancelButton;                         // empty: not shown
+  QString alternateButton;                     // empty: not shown
+  QString cancelButton;                        // empty: not shown
 };
 
 class Dialogs {

@@ -3,9 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-void EventLabel::mousePressEvent(QMouseEvent *event) { event->accept(); }
+void EventLabel::mousePressEvent(QMouseEvent *event) {
+  event->accept();
+}
 
-void EventLabel::mouseReleaseEvent(QMouseEvent *event) { event->accept(); }
+void EventLabel::mouseReleaseEvent(QMouseEvent *event) {
+  event->accept();
+}
 
 RectangleControl::RectangleControl(QWidget *parent) : QWidget(parent) {}
 
@@ -63,4 +67,6 @@ void Canvas::paintEvent(QPaintEvent *) {
     paint(g);
 }
 
-void Canvas::mousePressEvent(QMouseEvent *event) { event->accept(); }
+void Canvas::mousePressEvent(QMouseEvent *event) {
+  event->accept();
+}

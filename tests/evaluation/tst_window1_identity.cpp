@@ -3,6 +3,7 @@
 
 #include "config.h"
 #include "evaluation/window1.h"
+#include "help/help_w.h"
 #include "shell/app.h"
 #include "shell/links.h"
 #include "shell/logos.h"
@@ -231,6 +232,18 @@ private slots:
     QFETCH(QString, opened);
     QTest::mousePress(window->control(control), Qt::LeftButton, {}, QPoint(3, 3));
     QCOMPARE(seams->log, QStringList{opened});
+  }
+
+  void helpLinkShowsOneHelpWindow() {
+    QWidget *link = window->control("StaticText21");
+    QTest::mousePress(link, Qt::LeftButton, {}, QPoint(3, 3));
+    QPointer<Help_W> help = Help_W::live();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QTest::mousePress(link, Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(Help_W::live(), help.data());
+    help->hide();
+    delete help.data();
   }
 
   void proMessageBeforeProPage() {

@@ -54,10 +54,9 @@ class TestWindow1LayoutB : public QObject {
 
 private slots:
   void stepSizes() {
-    // Steps 3 to 8 create 30 controls each but step 6, whose last creation
-    // position (210) is unused; step 9 closes with the last 6.
+    // Steps 3 to 8 create 30 controls each; step 9 closes with the last 6.
     const auto steps = lateSteps();
-    const int expected[] = {30, 30, 30, 29, 30, 30, 6};
+    const int expected[] = {30, 30, 30, 30, 30, 30, 6};
     for (int s = 0; s < 7; ++s)
       QCOMPARE(int(steps[s].size()), expected[s]);
   }

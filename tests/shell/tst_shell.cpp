@@ -203,11 +203,11 @@ private slots:
   }
 
   void pageSetupCodecIgnoresUnreadableText() {
-    for (const QString &text :
-         {QString(), QStringLiteral("garbage"), QStringLiteral("pagesetup 1;id:999;portrait;1,1,1,1"),
-          QStringLiteral("pagesetup 1;pt:-1x5;portrait;1,1,1,1"),
-          QStringLiteral("pagesetup 2;id:0;portrait;1,1,1,1"),
-          QStringLiteral("pagesetup 1;id:0;sideways;1,1,1,1")}) {
+    for (const QString &text : {QString(), QStringLiteral("garbage"),
+                                QStringLiteral("pagesetup 1;id:999;portrait;1,1,1,1"),
+                                QStringLiteral("pagesetup 1;pt:-1x5;portrait;1,1,1,1"),
+                                QStringLiteral("pagesetup 2;id:0;portrait;1,1,1,1"),
+                                QStringLiteral("pagesetup 1;id:0;sideways;1,1,1,1")}) {
       QPrinter printer;
       printer.setPageOrientation(QPageLayout::Landscape);
       const QPageLayout before = printer.pageLayout();

@@ -1,0 +1,138 @@
+#include "testmain.h"
+
+#include "evaluation/window1.h"
+#include "toolkit/seams.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+
+// Answers every dialog at once.
+class SilentDialogs : public Dialogs {
+public:
+  void messageBox(const QString &) override {}
+  Button messageDialog(const MessageDialogRequest &) override { return Button::Action; }
+  void showModal(QDialog *) override {}
+  bool pageSetupDialog(QPrinter &) override { return false; }
+  bool printDialog(QPrinter &) override { return false; }
+};
+
+// The evaluation window as built from its control table.
+class TestWindow1 : public QObject {
+  Q_OBJECT
+
+  Window1 *w = nullptr;
+  SilentDialogs silent;
+
+  QWidget *content() const { return w->centralWidget(); }
+
+private slots:
+  void initTestCase() {
+    setDialogs(&silent);
+    w = Window1::instance();
+  }
+
+  void controlsAndNames() {
+    const QList<QWidget *> &all = w->form.controls.creationOrder();
+    QCOMPARE(all.size(), 276);
+    QCOMPARE(w->form.controls.nameCount(), 83);
+    const struct {
+      const char *name;
+      int count;
+    } arrays[] = {{"VariableST", 17},   {"nefaitpascb", 24},    {"spontanementcb", 24},
+                  {"totalementcb", 24}, {"correctementcb", 24}, {"habituellementcb", 24},
+                  {"aucunpbcb", 24},    {"nivo1ST", 24},        {"nivo2ST", 17}};
+    QSet<QWidget *> elements;
+    for (const auto &array : arrays) {
+      for (int i = 0; i < array.count; ++i) {
+        QWidget *element = w->control(array.name, i);
+        QVERIFY2(element, array.name);
+        QCOMPARE(Index(element), i);
+        QCOMPARE(element->objectName(), QStringLiteral("%1_%2").arg(array.name).arg(i));
+        QVERIFY(!elements.contains(element));
+        elements.insert(element);
+      }
+      QVERIFY(!w->control(array.name, array.count));
+    }
+    QCOMPARE(elements.size(), 202);
+  }
+
+  // Every control lies inside the window, where its record placed it.
+  void geometry() {
+    const QRect window(0, 0, 672, 724);
+    for (QWidget *c : w->form.controls.creationOrder()) {
+      const QRect placed(c->mapTo(content(), QPoint(0, 0)), c->size());
+      QCOMPARE(placed, windowGeometry(c));
+      QVERIFY2(window.contains(placed), qPrintable(c->objectName()));
+    }
+  }
+
+  // Creation order is stacking order: among siblings, a control created
+  // later lies above.
+  void stacking() {
+    const QList<QWidget *> &all = w->form.controls.creationOrder();
+    for (int i = 1; i < all.size(); ++i) {
+      for (int j = 0; j < i; ++j) {
+        if (all[j]->parentWidget() != all[i]->parentWidget())
+          continue;
+        const QObjectList &siblings = all[i]->parentWidget()->children();
+        QVERIFY(siblings.indexOf(all[j]) < siblings.indexOf(all[i]));
+      }
+    }
+    // The code labels show over their grey frames.
+    for (int line = 0; line < 24; ++line) {
+      QLabel *code = w->nivo1ST(line);
+      const QPoint centre = code->mapTo(content(), code->rect().center());
+      QWidget *top = content()->childAt(centre);
+      QCOMPARE(top, code);
+    }
+  }
+
+  // Tab walks the grid line by line, the no-problem box last on each line,
+  // then the floating-help switch.
+  void focusOrderThroughGrid() {
+    const char *columns[] = {"nefaitpascb",    "spontanementcb",   "totalementcb",
+                             "correctementcb", "habituellementcb", "aucunpbcb"};
+    QWidget *current = w->nefaitpascb(0);
+    for (int line = 0; line < 24; ++line) {
+      for (const char *column : columns) {
+        if (line == 0 && column == columns[0])
+          continue;
+        current = current->nextInFocusChain();
+        while (!(current->focusPolicy() & Qt::TabFocus) || !current->isVisible())
+          current = current->nextInFocusChain();
+        QCOMPARE(current->objectName(), QStringLiteral("%1_%2").arg(column).arg(line));
+      }
+    }
+    current = current->nextInFocusChain();
+    while (!(current->focusPolicy() & Qt::TabFocus))
+      current = current->nextInFocusChain();
+    QCOMPARE(current->objectName(), QStringLiteral("AideFlottantCB"));
+  }
+
+  void startState() {
+    QVERIFY(!w->VerifCodagePB()->isVisible());
+    QVERIFY(w->VerifCodagePB()->isDefault());
+  }
+
+  // Return presses the verification button only while it is shown.
+  void returnPressesVisibleDefaultButtonOnly() {
+    int pressed = 0;
+    auto connection = connect(w->VerifCodagePB(), &QPushButton::clicked, [&] { ++pressed; });
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(pressed, 0);
+    w->VerifCodagePB()->show();
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(pressed, 1);
+    w->VerifCodagePB()->setEnabled(false);
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(pressed, 1);
+    w->VerifCodagePB()->setEnabled(true);
+    w->VerifCodagePB()->hide();
+    disconnect(connection);
+  }
+};
+
+VORDANE_TEST_MAIN(TestWindow1)
+#include "tst_window1.moc"

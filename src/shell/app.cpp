@@ -6,6 +6,7 @@
 #include "pagesetup.h"
 #include "pref_w.h"
 #include "preferences.h"
+#include "shell/about_w.h"
 #include "toolkit/seams.h"
 #include "window2.h"
 
@@ -80,6 +81,7 @@ bool App::_EditionPreferences_Action() {
 }
 
 bool App::_AproposdVordane_Action() {
+  dialogs().showModal(About_W::instance());
   return true;
 }
 

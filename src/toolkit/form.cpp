@@ -168,12 +168,13 @@ public:
   }
 };
 
-EventRelay *relayOf(QWidget *w) {
+EventRelay *relayOf(QWidget *w, QList<QPointer<QObject>> &relays) {
   for (QObject *child : w->children())
     if (auto *relay = dynamic_cast<EventRelay *>(child))
       return relay;
   auto *relay = new EventRelay(w);
   w->installEventFilter(relay);
+  relays.append(relay);
   return relay;
 }
 
@@ -303,13 +304,13 @@ void Form::bindPlain(const char *name, Event event, const PlainFn &fn) {
         QObject::connect(popup, &QComboBox::currentIndexChanged, popup, [fn, popup] { fn(popup); });
       break;
     case Event::GotFocus:
-      relayOf(w)->gotFocus = fn;
+      relayOf(w, m_relays)->gotFocus = fn;
       break;
     case Event::LostFocus:
-      relayOf(w)->lostFocus = fn;
+      relayOf(w, m_relays)->lostFocus = fn;
       break;
     case Event::MouseEnter:
-      relayOf(w)->mouseEnter = fn;
+      relayOf(w, m_relays)->mouseEnter = fn;
       break;
     default:
       Q_ASSERT_X(false, "Form::bind", "event needs another handler type");
@@ -320,9 +321,9 @@ void Form::bindPlain(const char *name, Event event, const PlainFn &fn) {
 void Form::bindMouse(const char *name, Event event, const MouseFn &fn) {
   for (QWidget *w : targets(name)) {
     if (event == Event::MouseDown)
-      relayOf(w)->mouseDown = fn;
+      relayOf(w, m_relays)->mouseDown = fn;
     else
-      relayOf(w)->mouseUp = fn;
+      relayOf(w, m_relays)->mouseUp = fn;
   }
 }
 
@@ -330,6 +331,13 @@ void Form::bindPaint(const char *name, const PaintFn &fn) {
   for (QWidget *w : targets(name))
     if (auto *canvas = qobject_cast<Canvas *>(w))
       canvas->paint = [fn, canvas](QPainter &g) { fn(canvas, g); };
+}
+
+Form::~Form() {
+  // The window is going: its controls' events no longer reach its handlers
+  // (a focused field loses the focus while the controls are destroyed).
+  for (const QPointer<QObject> &relay : std::as_const(m_relays))
+    delete relay.data();
 }
 
 void Form::open() {

@@ -62,6 +62,11 @@ template <class W> struct Binding {
 // Builds a window's controls from its table and binds their handlers.
 class Form {
 public:
+  Form() = default;
+  Form(const Form &) = delete;
+  Form &operator=(const Form &) = delete;
+  ~Form();
+
   Controls controls;
 
   // Creates the controls of `records` inside `content`, in order. Geometry in
@@ -111,6 +116,7 @@ private:
   void bindPaint(const char *name, const PaintFn &fn);
 
   QList<QPair<QPointer<QWidget>, PlainFn>> m_opens;
+  QList<QPointer<QObject>> m_relays;
 };
 
 // The window-coordinate rectangle of a control as its record gave it.

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 
@@ -131,6 +132,20 @@ private slots:
     w->VerifCodagePB()->setEnabled(true);
     w->VerifCodagePB()->hide();
     disconnect(connection);
+  }
+
+  // Dropping the window while a field has the focus runs none of its
+  // handlers on the half-destroyed window (the program drops the windows
+  // still open when it ends).
+  void deletingWithFocusedField() {
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->field("DateEvalEF")->setFocus();
+    w->field("DateEvalEF")->setText(QStringLiteral("12/3"));
+    QVERIFY(w->field("DateEvalEF")->hasFocus());
+    delete w;
+    QVERIFY(!Window1::live());
+    QCoreApplication::processEvents();
   }
 };
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// Rules that tidy the identity block of the evaluation window. They work on
+// texts only, so that they can be used and tested without a window.
+namespace identity {
+
+// The surname as it is kept: every letter in capitals ("élodie" gives "ÉLODIE").
+QString Uppercase(const QString &text);
+
+// Each word begins with a capital and its other letters are lowered
+// ("jean-PIERRE de la fontaine" gives "Jean-Pierre De La Fontaine"). A word is
+// a run of letters, digits and apostrophes; anything else separates words.
+QString Titlecase(const QString &text);
+
+// The text of a date field as the rest of the program reads it. A field with
+// the mask "##/##/####" gives back the mask's separators ("//") while no digit
+// has been typed: such a field is empty.
+QString dateFieldText(const QString &fieldText);
+
+// Whether a date field must keep the focus: it holds something, but not a
+// complete date of ten characters. Whether the ten characters form a real
+// date is not checked.
+bool dateIsIncomplete(const QString &fieldText);
+
+// A date in the form DD/MM/YYYY, whatever the system's date settings.
+QString dayMonthYear(const QDate &date);
+
+// The age in whole years on `today` of a person born on `birth`, typed as
+// DD/MM/YYYY whatever the system's date settings. On the birthday the new
+// year counts; a birth date after today gives a negative age. Nothing when
+// the text is empty or is no real date.
+std::optional<int> ageOn(const QString &birth, const QDate &today);
+
+} // namespace identity

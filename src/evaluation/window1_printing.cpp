@@ -1,10 +1,12 @@
 #include "window1.h"
 
+#include "evaluation/identity.h"
 #include "printing/printjob.h"
 #include "printing/printpage.h"
 #include "printing/printsurface.h"
 #include "printing/printwindow.h"
 #include "shell/app.h"
+#include "shell/logos.h"
 #include "shell/pagesetup.h"
 #include "toolkit/seams.h"
 
@@ -13,7 +15,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrinter>
-#include <QRegularExpression>
 
 namespace {
 
@@ -23,16 +24,8 @@ const char *const kCannotPrintMessage =
 QString textOf(const QLabel *label) {
   return label ? label->text() : QString();
 }
-// A field with an input mask gives back the mask's separators ("//") while
-// nothing has been typed in it: such a field is empty.
 QString textOf(const QLineEdit *field) {
-  if (!field)
-    return QString();
-  const QString text = field->text();
-  static const QRegularExpression typed(QStringLiteral("[[:alnum:]]"));
-  if (!field->inputMask().isEmpty() && !text.contains(typed))
-    return QString();
-  return text;
+  return field ? field->text() : QString();
 }
 bool isChecked(const QCheckBox *box) {
   return box && box->isChecked();
@@ -50,6 +43,7 @@ PrintValues printValues(const Window1 &w, const QDateTime &moment) {
   for (int k = 0; k < static_cast<int>(v.nivo2ST.size()); ++k)
     v.nivo2ST[k] = textOf(w.nivo2ST(k));
   v.GIRST = textOf(w.GIRST());
+  v.logo = yuvologo25();
   for (int line = 0; line < static_cast<int>(v.checked.size()); ++line) {
     const QCheckBox *boxes[kAnswerColumns] = {w.nefaitpascb(line),      w.spontanementcb(line),
                                               w.totalementcb(line),     w.correctementcb(line),
@@ -59,11 +53,12 @@ PrintValues printValues(const Window1 &w, const QDateTime &moment) {
   }
   v.NomEF = textOf(w.field("NomEF"));
   v.PrenomEF = textOf(w.field("PrenomEF"));
-  v.DateNaissanceEF = textOf(w.field("DateNaissanceEF"));
+  // An untouched date field gives back only its mask's separators.
+  v.DateNaissanceEF = identity::dateFieldText(textOf(w.field("DateNaissanceEF")));
   v.AgeEF = textOf(w.field("AgeEF"));
   v.AdresseEF = textOf(w.field("AdresseEF"));
   v.DossierEF = textOf(w.field("DossierEF"));
-  v.DateEvalEF = textOf(w.field("DateEvalEF"));
+  v.DateEvalEF = identity::dateFieldText(textOf(w.field("DateEvalEF")));
   v.EvaluateurEF = textOf(w.field("EvaluateurEF"));
   return v;
 }

@@ -2,12 +2,14 @@
 
 #include "evaluation/window1.h"
 #include "printwindow_layout.h"
+#include "shell/logos.h"
 #include "shell/menubar1.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPainter>
 
 namespace {
 
@@ -121,7 +123,11 @@ void PrintWindow::nivo2ST_Open(QWidget *sender) {
   static_cast<QLabel *>(sender)->setText(textOf(Window1::instance()->nivo2ST(Index(sender))));
 }
 
-void PrintWindow::logo_Paint(QWidget *, QPainter &) {}
+void PrintWindow::logo_Paint(QWidget *, QPainter &g) {
+  const QImage logo = yuvologo25();
+  if (!logo.isNull())
+    g.drawImage(0, 0, logo);
+}
 
 void PrintWindow::Event_Open() {}
 

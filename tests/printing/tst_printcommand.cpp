@@ -5,6 +5,7 @@
 #include "printing/printjob.h"
 #include "printing/printsurface.h"
 #include "printing/printwindow.h"
+#include "shell/logos.h"
 #include "shell/pagesetup.h"
 #include "templatetable.h"
 #include "toolkit/seams.h"
@@ -271,6 +272,14 @@ private slots:
     QCOMPARE(squareAt(258, 231)->op, Op::FillRect);
     QCOMPARE(squareAt(375, 231)->op, Op::Rect);
     QCOMPARE(squareAt(375, 171)->op, Op::FillRect);
+    // The small logo at its own size above the bottom of the page.
+    const QImage logo = yuvologo25();
+    QVERIFY(!logo.isNull());
+    const auto picture = std::find_if(m_page->items.cbegin(), m_page->items.cend(),
+                                      [](const Item &item) { return item.op == Op::Picture; });
+    QVERIFY(picture != m_page->items.cend());
+    QCOMPARE(QList<int>({picture->x, picture->y, picture->width, picture->height}),
+             QList<int>({528 + 14, 724 - 35 - 14, logo.width(), logo.height()}));
     // The frames stand below the evaluation window's group boxes.
     QCOMPARE(m_page->items[0].y, 13);
     QCOMPARE(m_page->items[1].y, 124);

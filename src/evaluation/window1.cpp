@@ -2,6 +2,7 @@
 
 #include "shell/menubar1.h"
 #include "shell/window2.h"
+#include "toolkit/documentwindow.h"
 #include "window1_layout.h"
 
 #include <QCheckBox>
@@ -72,17 +73,10 @@ Window1::Window1() {
 Window1::~Window1() = default;
 
 void Window1::Layout() {
-  setMenuBar(MenuBar1::instance()->createBar());
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  setWindowTitle(QStringLiteral(
-      "Vordane : Logiciel gratuit de codage de la nouvelle grille AGGIR pour Mac, PC, et Linux"));
-  m_content = new QWidget(this);
-  m_content->setObjectName(QStringLiteral("content"));
-  m_content->setFixedSize(672, 724);
-  setCentralWidget(m_content);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  m_content = setUpDocumentWindow(this, MenuBar1::instance()->createBar(),
+                                  QStringLiteral("Vordane : Logiciel gratuit de codage de la "
+                                                 "nouvelle grille AGGIR pour Mac, PC, et Linux"),
+                                  QSize(672, 724));
 }
 
 void Window1::CreateControls() {

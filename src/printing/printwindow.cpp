@@ -1,5 +1,7 @@
 #include "printwindow.h"
 
+#include "toolkit/documentwindow.h"
+
 #include "evaluation/window1.h"
 #include "printwindow_layout.h"
 #include "shell/logos.h"
@@ -40,17 +42,10 @@ PrintWindow::PrintWindow() {
 }
 
 void PrintWindow::Layout() {
-  setMenuBar(MenuBar1::instance()->createBar());
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  setWindowTitle(QStringLiteral(
-      "Vordane : Logiciel gratuit de codage de la nouvelle grille AGGIR pour Mac, PC, et Linux"));
-  m_content = new QWidget(this);
-  m_content->setObjectName(QStringLiteral("content"));
-  m_content->setFixedSize(printwindowlayout::kWidth, printwindowlayout::kHeight);
-  setCentralWidget(m_content);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  m_content = setUpDocumentWindow(this, MenuBar1::instance()->createBar(),
+                                  QStringLiteral("Vordane : Logiciel gratuit de codage de la "
+                                                 "nouvelle grille AGGIR pour Mac, PC, et Linux"),
+                                  QSize(printwindowlayout::kWidth, printwindowlayout::kHeight));
 }
 
 void PrintWindow::CreateControls() {
@@ -58,16 +53,6 @@ void PrintWindow::CreateControls() {
   _CreateControls1();
   _CreateControls2();
   _CreateControls3();
-  // Every label carries its own text colour, black included, so that the
-  // page never takes a colour from the desktop's theme.
-  for (const ControlRecord &r : printwindowlayout::table()) {
-    if (r.kind != Kind::Label)
-      continue;
-    QWidget *label = control(QString::fromUtf8(r.name), r.index);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgba(r.textColor));
-    label->setPalette(palette);
-  }
 }
 
 void PrintWindow::_CreateControls0() {

@@ -234,7 +234,8 @@ void Form::create(QWidget *content, std::span<const ControlRecord> records) {
     font.setItalic(r.italic);
     w->setFont(font);
 
-    if (r.kind == Kind::Label && r.textColor != kBlack) {
+    // Labels carry their colour, black included, whatever the desktop theme.
+    if (r.kind == Kind::Label) {
       QPalette palette = w->palette();
       palette.setColor(QPalette::WindowText, QColor::fromRgba(r.textColor));
       w->setPalette(palette);

@@ -184,13 +184,6 @@ void Window1::closeEvent(QCloseEvent *event) {
 }
 
 void Window1::keyPressEvent(QKeyEvent *event) {
-  // Return presses the default button, only while it can be pressed.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    QPushButton *verify = VerifCodagePB();
-    if (verify && verify->isVisible() && verify->isEnabled()) {
-      verify->click();
-      return;
-    }
-  }
-  QMainWindow::keyPressEvent(event);
+  if (!form.pressDefaultButton(event))
+    QMainWindow::keyPressEvent(event);
 }

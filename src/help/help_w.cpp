@@ -75,10 +75,6 @@ void Help_W::closeEvent(QCloseEvent *event) {
 }
 
 void Help_W::keyPressEvent(QKeyEvent *event) {
-  // Return presses the default button.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    form.controls.get<QPushButton>(QStringLiteral("PushButton1"))->click();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!form.pressDefaultButton(event))
+    QWidget::keyPressEvent(event);
 }

@@ -107,16 +107,6 @@ void Pref_W::closeEvent(QCloseEvent *event) {
 }
 
 void Pref_W::keyPressEvent(QKeyEvent *event) {
-  // Return presses the default button and Escape the cancel button, as in a
-  // dialog.
-  const char *button = nullptr;
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-    button = "EnregistrerBTN";
-  else if (event->key() == Qt::Key_Escape)
-    button = "FermerBTN";
-  if (!button) {
+  if (!form.pressDefaultButton(event))
     QWidget::keyPressEvent(event);
-    return;
-  }
-  form.controls.get<QPushButton>(QString::fromLatin1(button))->click();
 }

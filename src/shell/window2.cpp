@@ -147,10 +147,6 @@ void Window2::closeEvent(QCloseEvent *event) {
 }
 
 void Window2::keyPressEvent(QKeyEvent *event) {
-  // Return presses the default button, as in a dialog.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    form.controls.get<QPushButton>(QStringLiteral("PushButton1"))->click();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!form.pressDefaultButton(event))
+    QWidget::keyPressEvent(event);
 }

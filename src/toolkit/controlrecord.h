@@ -14,7 +14,7 @@ enum class Kind {
   GroupBox,   // QGroupBox, `text` is the caption
   TextField,  // QLineEdit, `mask` and `limit` apply
   Label,      // QLabel (plain text), `multiline` wraps in its width
-  CheckBox,   // QCheckBox, `text` is the caption, `checked` the design value
+  CheckBox,   // QCheckBox, `text` is the caption
   PushButton, // QPushButton, `isDefault` marks the default button
   PopupMenu,  // QComboBox, `text` holds the rows separated by '\n'
   Rectangle,  // filled rectangle with a border, `fill` and `border`
@@ -39,14 +39,12 @@ struct ControlRecord {
   int textSize = 0;             // pixel size; 0 keeps the application's default
   bool bold = false;
   bool underline = false;
-  bool italic = false;
   Align align = Align::Left;
   bool multiline = false;
   QRgb textColor = kBlack;
   const char *tooltip = nullptr; // UTF-8, '\n' separates lines
   int tabIndex = -1;             // position among the children of `parent`
   bool visible = true;
-  bool enabled = true;
   bool checked = false;       // check box design value
   bool isDefault = false;     // push button: the default button
   bool isCancel = false;      // push button: Escape presses it

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -70,9 +71,7 @@ QWidget *make(const ControlRecord &r, QWidget *parent) {
     return label;
   }
   case Kind::CheckBox: {
-    auto *box = new QCheckBox(text, parent);
-    box->setChecked(r.checked);
-    return box;
+    return new QCheckBox(text, parent);
   }
   case Kind::PushButton: {
     auto *button = new QPushButton(text, parent);
@@ -231,7 +230,6 @@ void Form::create(QWidget *content, std::span<const ControlRecord> records) {
       font.setPixelSize(r.textSize);
     font.setBold(r.bold);
     font.setUnderline(r.underline);
-    font.setItalic(r.italic);
     w->setFont(font);
 
     // Labels carry their colour, black included, whatever the desktop theme.
@@ -253,7 +251,6 @@ void Form::create(QWidget *content, std::span<const ControlRecord> records) {
     for (QWidget *p = parent; p && p != content; p = p->parentWidget())
       origin += p->pos();
     w->setGeometry(rect.translated(-origin));
-    w->setEnabled(r.enabled);
     w->setVisible(r.visible);
   }
 }
@@ -339,6 +336,23 @@ Form::~Form() {
   // (a focused field loses the focus while the controls are destroyed).
   for (const QPointer<QObject> &relay : std::as_const(m_relays))
     delete relay.data();
+}
+
+bool Form::pressDefaultButton(const QKeyEvent *event) const {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool escape = event->key() == Qt::Key_Escape;
+  if (!enter && !escape)
+    return false;
+  for (QWidget *w : controls.creationOrder()) {
+    auto *button = qobject_cast<QPushButton *>(w);
+    if (!button || !button->isVisible() || !button->isEnabled())
+      continue;
+    if (enter ? button->isDefault() : button->property("Cancel").toBool()) {
+      button->click();
+      return true;
+    }
+  }
+  return false;
 }
 
 void Form::open() {

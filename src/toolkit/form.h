@@ -11,6 +11,7 @@
 #include <span>
 #include <variant>
 
+class QKeyEvent;
 class QPainter;
 
 // The element index of an array element, -1 for any other control.
@@ -105,6 +106,10 @@ public:
 
   // Runs the bound Open handlers once, in creation order.
   void open();
+
+  // Return presses the default button and Escape the cancel button, while
+  // it is shown and enabled, as in a dialog. True when a button was pressed.
+  bool pressDefaultButton(const QKeyEvent *event) const;
 
 private:
   using PlainFn = std::function<void(QWidget *)>;

@@ -21,7 +21,6 @@ using B = Binding<Window1>;
 
 // Handlers of the controls, in the order of the window's method table.
 const B kBindings[] = {
-    {"GroupBox1", Event::MouseDown, &Window1::GroupBox1_MouseDown},
     {"NomEF", Event::LostFocus, &Window1::NomEF_LostFocus},
     {"PrenomEF", Event::LostFocus, &Window1::PrenomEF_LostFocus},
     {"DateEvalEF", Event::Open, &Window1::DateEvalEF_Open},
@@ -171,10 +170,7 @@ void Window1::QuitPB_Action(QWidget *) {
 }
 
 void Window1::Event_Close() {
-  Window2 *farewell = Window2::instance();
-  farewell->show();
-  farewell->raise();
-  farewell->activateWindow();
+  showInFront(Window2::instance());
 }
 
 void Window1::closeEvent(QCloseEvent *event) {

@@ -53,7 +53,6 @@ public:
   void Check3Adv(int line);
 
   // Handlers, bound by the control table's bindings.
-  bool GroupBox1_MouseDown(QWidget *sender, int x, int y);
   void NomEF_LostFocus(QWidget *sender);
   void PrenomEF_LostFocus(QWidget *sender);
   void EvaluateurEF_LostFocus(QWidget *sender);

@@ -8,6 +8,7 @@
 #include "shell/app.h"
 #include "shell/links.h"
 #include "shell/logos.h"
+#include "toolkit/documentwindow.h"
 #include "toolkit/seams.h"
 
 #include <QLabel>
@@ -54,10 +55,6 @@ void showAbout() {
 
 } // namespace
 
-bool Window1::GroupBox1_MouseDown(QWidget *, int, int) {
-  return false;
-}
-
 void Window1::NomEF_LostFocus(QWidget *sender) {
   replaceText(sender, identity::Uppercase);
 }
@@ -93,10 +90,7 @@ void Window1::AgeEF_GotFocus(QWidget *sender) {
 }
 
 bool Window1::StaticText21_MouseDown(QWidget *, int, int) {
-  Help_W *help = Help_W::instance();
-  help->show();
-  help->raise();
-  help->activateWindow();
+  showInFront(Help_W::instance());
   return false;
 }
 

@@ -1,4 +1,5 @@
 #include "helpwindow.h"
+#include "toolkit/documentwindow.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ std::pair<int, int> follow(int start, int length, bool lockStart, bool lockEnd, 
 HelpWindow::HelpWindow(Qt::WindowFlags frame, const QString &title, QSize designSize)
     : m_designSize(designSize) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlags(frame | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(frame | kMinimizableFrame);
   setWindowTitle(title);
   resize(designSize);
   setMinimumSize(64, 64);

@@ -7,6 +7,7 @@
 #include "pref_w.h"
 #include "preferences.h"
 #include "shell/about_w.h"
+#include "toolkit/documentwindow.h"
 #include "toolkit/seams.h"
 #include "window2.h"
 
@@ -73,10 +74,7 @@ bool App::_FichierMiseenpage_Action() {
 }
 
 bool App::_EditionPreferences_Action() {
-  Pref_W *window = Pref_W::instance();
-  window->show();
-  window->raise();
-  window->activateWindow();
+  showInFront(Pref_W::instance());
   return true;
 }
 
@@ -91,10 +89,7 @@ bool App::_FileQuit_Action() {
   } else {
     // No evaluation window: its closing would only show the farewell
     // window again, so bring that one to the front.
-    Window2 *farewell = Window2::instance();
-    farewell->show();
-    farewell->raise();
-    farewell->activateWindow();
+    showInFront(Window2::instance());
   }
   return true;
 }

@@ -1,4 +1,5 @@
 #include "pref_w.h"
+#include "toolkit/documentwindow.h"
 
 #include "app.h"
 #include "preferences.h"
@@ -68,9 +69,7 @@ void wrapText(QCheckBox *box) {
 
 Pref_W::Pref_W() {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Window | kMinimizableFrame);
   setWindowTitle(QStringLiteral("Préférences"));
   setFixedSize(349, 155);
   form.create(this, kControls);

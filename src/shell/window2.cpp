@@ -1,4 +1,5 @@
 #include "window2.h"
+#include "toolkit/documentwindow.h"
 
 #include "app.h"
 #include "config.h"
@@ -110,9 +111,7 @@ const Binding<Window2> kBindings[] = {
 
 Window2::Window2() {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Window | kMinimizableFrame);
   setWindowTitle(QStringLiteral("Vordane"));
   setFixedSize(465, 382);
   form.create(this, kControls);

@@ -5,9 +5,7 @@
 QWidget *setUpDocumentWindow(QMainWindow *window, QMenuBar *menuBar, const QString &title,
                              QSize size) {
   window->setMenuBar(menuBar);
-  window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                         Qt::WindowCloseButtonHint);
+  window->setWindowFlags(Qt::Window | kMinimizableFrame);
   window->setWindowTitle(title);
   auto *content = new QWidget(window);
   content->setObjectName(QStringLiteral("content"));
@@ -15,4 +13,10 @@ QWidget *setUpDocumentWindow(QMainWindow *window, QMenuBar *menuBar, const QStri
   window->setCentralWidget(content);
   window->layout()->setSizeConstraint(QLayout::SetFixedSize);
   return content;
+}
+
+void showInFront(QWidget *window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
 }

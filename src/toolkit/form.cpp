@@ -289,7 +289,7 @@ void Form::bindPlain(const char *name, Event event, const PlainFn &fn) {
   for (QWidget *w : targets(name)) {
     switch (event) {
     case Event::Open:
-      m_opens.append({w, fn});
+      m_opens[w].append(fn);
       break;
     case Event::Action:
       if (auto *box = qobject_cast<QCheckBox *>(w))
@@ -356,12 +356,8 @@ bool Form::pressDefaultButton(const QKeyEvent *event) const {
 }
 
 void Form::open() {
-  auto opens = std::exchange(m_opens, {});
-  const QList<QWidget *> &order = controls.creationOrder();
-  std::stable_sort(opens.begin(), opens.end(), [&order](const auto &a, const auto &b) {
-    return order.indexOf(a.first.data()) < order.indexOf(b.first.data());
-  });
-  for (const auto &[control, fn] : opens)
-    if (control)
+  const auto opens = std::exchange(m_opens, {});
+  for (QWidget *control : controls.creationOrder())
+    for (const PlainFn &fn : opens.value(control))
       fn(control);
 }

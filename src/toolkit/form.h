@@ -120,7 +120,7 @@ private:
   void bindMouse(const char *name, Event event, const MouseFn &fn);
   void bindPaint(const char *name, const PaintFn &fn);
 
-  QList<QPair<QPointer<QWidget>, PlainFn>> m_opens;
+  QHash<QWidget *, QList<PlainFn>> m_opens; // Open handlers by control, in binding order
   QList<QPointer<QObject>> m_relays;
 };
 

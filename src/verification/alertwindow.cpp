@@ -1,4 +1,5 @@
 #include "verification/alertwindow.h"
+#include "toolkit/documentwindow.h"
 
 #include "evaluation/window1.h"
 #include "toolkit/widgets.h"
@@ -45,9 +46,7 @@ const VariableName &nameOf(int variable) {
 
 AlertWindow::AlertWindow(int height) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | kMinimizableFrame);
   setWindowTitle(QStringLiteral("Vérification du codage"));
   setFixedSize(418, height);
 }

@@ -115,6 +115,8 @@ void Window1::Check3Adv(int line) {
   case Dialogs::Button::Cancel:
     dialogs().messageBox(QStringLiteral("Err du logiciel, le clic sur Annuler n'est pas possible"));
     break;
+  case Dialogs::Button::Dismissed: // closed without an answer: the line stays as it is
+    break;
   }
 }
 

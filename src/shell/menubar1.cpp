@@ -84,7 +84,11 @@ void MenuBar1::Untitled1() {
           {"EditCut", "Couper", "Ctrl+X", QAction::NoRole, [](QLineEdit *f) { f->cut(); }},
           {"EditCopy", "&Copier", "Ctrl+C", QAction::NoRole, [](QLineEdit *f) { f->copy(); }},
           {"EditPaste", "Coller", "Ctrl+V", QAction::NoRole, [](QLineEdit *f) { f->paste(); }},
-          {"EditClear", "Effacer", nullptr, QAction::NoRole, [](QLineEdit *f) { f->del(); }},
+          {"EditClear", "Effacer", nullptr, QAction::NoRole,
+           [](QLineEdit *f) {
+             if (f->hasSelectedText())
+               f->del(); // the selection only, never the character after the cursor
+           }},
           {"UntitledMenu0", "-", nullptr, QAction::NoRole, nullptr},
           {"EditSelectAll", "Tout Sélectionner", "Ctrl+A", QAction::NoRole,
            [](QLineEdit *f) { f->selectAll(); }},

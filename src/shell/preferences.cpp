@@ -3,6 +3,7 @@
 #include "shell/app.h"
 #include "toolkit/seams.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -19,6 +20,9 @@ const QString kNon = QStringLiteral("non");
 // only once fully written.
 bool writePreferenceLine(const QString &path, const QString &majauto) {
   QSaveFile file(path);
+  // A folder the user may not write into still lets a writable file be
+  // replaced in place.
+  file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
     return false;
   const QByteArray line = (kKey + u';' + majauto + u'\n').toUtf8();
@@ -61,6 +65,11 @@ QString preferencesFolder() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   if (folder.isEmpty())
     return {};
+  // A new account has no configuration folder yet: it is made on demand,
+  // readable by its owner only.
+  if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   const QFileInfo info(folder);
   return info.isDir() ? info.absoluteFilePath() : QString();
 }

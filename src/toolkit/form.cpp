@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -127,6 +128,20 @@ QRect recordRect(const ControlRecord &r) {
   return QRect(r.left, r.top, r.width, r.height);
 }
 
+// GotFocus and LostFocus mean that the keyboard focus moves from one control
+// to another. A menu, a popup or another window that takes the focus for a
+// while and gives it back moves nothing.
+bool movesBetweenControls(const QEvent *event) {
+  switch (static_cast<const QFocusEvent *>(event)->reason()) {
+  case Qt::PopupFocusReason:
+  case Qt::MenuBarFocusReason:
+  case Qt::ActiveWindowFocusReason:
+    return false;
+  default:
+    return true;
+  }
+}
+
 class EventRelay : public QObject {
 public:
   explicit EventRelay(QObject *parent) : QObject(parent) {}
@@ -137,11 +152,11 @@ public:
     auto *w = static_cast<QWidget *>(watched);
     switch (event->type()) {
     case QEvent::FocusIn:
-      if (gotFocus)
+      if (gotFocus && movesBetweenControls(event))
         gotFocus(w);
       break;
     case QEvent::FocusOut:
-      if (lostFocus)
+      if (lostFocus && movesBetweenControls(event))
         lostFocus(w);
       break;
     case QEvent::Enter:

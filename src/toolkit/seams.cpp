@@ -2,40 +2,45 @@
 
 #include <QDesktopServices>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QUrl>
 
-#include <cstdio>
-
 namespace {
 
-// When VORDANE_TEST_DIALOGS_AUTO is set (the process tests set it), messages go to the standard
-// error and are answered with their default button instead of waiting.
-bool unattended() {
-  return qEnvironmentVariableIsSet("VORDANE_TEST_DIALOGS_AUTO");
-}
+// A message box that, with no cancel button, lets Escape and the close box
+// dismiss it without pressing any button. (QMessageBox would otherwise take a
+// lone "No" button for the escape button, or refuse to close.)
+class MessageDialog : public QMessageBox {
+protected:
+  void keyPressEvent(QKeyEvent *event) override {
+    if (!escapeButton() && event->matches(QKeySequence::Cancel)) {
+      reject();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent *event) override {
+    if (!escapeButton()) {
+      QDialog::closeEvent(event);
+      return;
+    }
+    QMessageBox::closeEvent(event);
+  }
+};
 
 class QtDialogs : public Dialogs {
 public:
   void messageBox(const QString &text) override {
-    if (unattended()) {
-      std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-      return;
-    }
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
     box.exec();
   }
 
   Button messageDialog(const MessageDialogRequest &request) override {
-    if (unattended()) {
-      std::fprintf(stderr, "%s\n%s\n", request.message.toUtf8().constData(),
-                   request.explanation.toUtf8().constData());
-      return Button::Action;
-    }
-    QMessageBox box;
+    MessageDialog box;
     switch (request.icon) {
     case MessageDialogRequest::Icon::Note:
       box.setIcon(QMessageBox::Information);
@@ -60,22 +65,16 @@ public:
     if (cancel)
       box.setEscapeButton(cancel);
     box.exec();
+    if (box.clickedButton() == action)
+      return Button::Action;
     if (alternate && box.clickedButton() == alternate)
       return Button::Alternate;
     if (cancel && box.clickedButton() == cancel)
       return Button::Cancel;
-    if (box.clickedButton() != action && alternate && !cancel)
-      return Button::Alternate; // closed without a choice
-    return Button::Action;
+    return Button::Dismissed;
   }
 
-  void showModal(QDialog *window) override {
-    if (unattended()) {
-      window->close();
-      return;
-    }
-    window->exec();
-  }
+  void showModal(QDialog *window) override { window->exec(); }
 
   bool pageSetupDialog(QPrinter &printer) override {
     QPageSetupDialog dialog(&printer);
@@ -90,13 +89,7 @@ public:
 
 class QtLinks : public Links {
 public:
-  void ShowURL(const QString &url) override {
-    if (unattended()) {
-      std::fprintf(stderr, "%s\n", url.toUtf8().constData());
-      return;
-    }
-    QDesktopServices::openUrl(QUrl(url));
-  }
+  void ShowURL(const QString &url) override { QDesktopServices::openUrl(QUrl(url)); }
 };
 
 class SystemClock : public Clock {

@@ -23,8 +23,9 @@ struct MessageDialogRequest {
 
 class Dialogs {
 public:
-  // Which button of a message dialog was pressed.
-  enum class Button { Action, Alternate, Cancel };
+  // Which button of a message dialog was pressed; Dismissed when the dialog
+  // was closed without any (Escape or the close box, with no cancel button).
+  enum class Button { Action, Alternate, Cancel, Dismissed };
 
   virtual ~Dialogs() = default;
   // Modal message box with one "OK" button.

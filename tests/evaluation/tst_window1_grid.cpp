@@ -226,6 +226,37 @@ private slots:
     QCOMPARE(code(5), QString("B"));
   }
 
+  // Only "Non" unchecks the adverbs; closing the question without an answer
+  // leaves the line as the evaluator ticked it.
+  void answerToTheQuestion_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("boxes");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("Oui") << int(Dialogs::Button::Action) << ".S.CH."
+                         << "B" << QStringList();
+    QTest::newRow("Non") << int(Dialogs::Button::Alternate) << "......"
+                         << "" << QStringList();
+    QTest::newRow("Annuler") << int(Dialogs::Button::Cancel) << ".S.CH."
+                             << "B"
+                             << QStringList{"Err du logiciel, le clic sur Annuler n'est pas "
+                                            "possible"};
+    QTest::newRow("dismissed") << int(Dialogs::Button::Dismissed) << ".S.CH."
+                               << "B" << QStringList();
+  }
+  void answerToTheQuestion() {
+    QFETCH(int, answer);
+    QFETCH(QString, boxes);
+    QFETCH(QString, code);
+    QFETCH(QStringList, messages);
+    m_dialogs.answer = Dialogs::Button(answer);
+    click(5, "SCH");
+    QCOMPARE(m_dialogs.asked.size(), 1);
+    QCOMPARE(this->boxes(5), boxes);
+    QCOMPARE(this->code(5), code);
+    QCOMPARE(m_dialogs.messages, messages);
+  }
+
   void noProblemBox() {
     click(10, "ST");
     click(10, "P");

@@ -7,9 +7,13 @@
 #include "shell/app.h"
 #include "shell/links.h"
 #include "shell/logos.h"
+#include "shell/menubar1.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include <memory>
@@ -62,8 +66,43 @@ class TstWindow1Identity : public QObject {
     QTest::keyClicks(date, digits);
   }
 
-  // Lets the deferred focus moves run.
-  static void settle() { QTest::qWait(20); }
+  // Runs what the event loop holds, such as a deferred focus move.
+  static void settle() {
+    for (int turn = 0; turn < 3; ++turn)
+      QCoreApplication::processEvents();
+  }
+
+  // Opens the Edition menu of the menu bar, as a click on it would, and
+  // closes it again without choosing anything.
+  void openAndCloseMenu() {
+    QMenu *menu = MenuBar1::instance()->menus().at(1);
+    menu->popup(window->mapToGlobal(QPoint(40, 0)));
+    QTRY_VERIFY(menu->isVisible());
+    settle();
+    menu->close();
+    QTRY_VERIFY(!menu->isVisible());
+    settle();
+  }
+
+  // Chooses `item` in the Edition menu with the mouse.
+  void chooseEditionItem(const char *item) {
+    QMenu *menu = MenuBar1::instance()->menus().at(1);
+    menu->popup(window->mapToGlobal(QPoint(40, 0)));
+    QTRY_VERIFY(menu->isVisible());
+    settle();
+    QAction *action = MenuBar1::instance()->item(item);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QTRY_VERIFY(!menu->isVisible());
+    settle();
+  }
+
+  // The focusable control that Tab leaves for `control`.
+  static QWidget *beforeInTabChain(QWidget *control) {
+    QWidget *w = control->previousInFocusChain();
+    while (w != control && !(w->focusPolicy() & Qt::TabFocus))
+      w = w->previousInFocusChain();
+    return w;
+  }
 
 private slots:
   void init() {
@@ -144,7 +183,7 @@ private slots:
     QLineEdit *elsewhere = field("DossierEF");
     elsewhere->setFocus();
     settle();
-    QCOMPARE(QApplication::focusWidget(), keeps ? date : elsewhere);
+    QTRY_COMPARE(QApplication::focusWidget(), keeps ? date : elsewhere);
     QCOMPARE(date->text(), typed); // neither changed nor cleared
   }
 
@@ -161,8 +200,7 @@ private slots:
     evaluation->installEventFilter(&counter);
     birth->installEventFilter(&counter);
     birth->setFocus();
-    settle();
-    QCOMPARE(QApplication::focusWidget(), evaluation);
+    QTRY_COMPARE(QApplication::focusWidget(), evaluation);
     const int arrivals = counter.arrivals;
     QVERIFY(arrivals <= 2);
     settle();
@@ -204,8 +242,138 @@ private slots:
     typeDate(birth, "120319");
     ageField->setFocus();
     QCOMPARE(ageField->text(), QString("80"));
+    QTRY_COMPARE(QApplication::focusWidget(), birth);
+  }
+
+  // A menu opened while typing takes the focus for a while only: no rule of
+  // the field runs, and its text, selection and undo history stay.
+  void menuWhileTyping_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("birthDigits"); // typed first in the date of birth
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("surname") << "NomEF"
+                             << ""
+                             << "dupont";
+    QTest::newRow("first name") << "PrenomEF"
+                                << ""
+                                << "jean";
+    QTest::newRow("evaluator") << "EvaluateurEF"
+                               << ""
+                               << "marie";
+    QTest::newRow("age over a date of birth") << "AgeEF"
+                                              << "13121950"
+                                              << "80";
+    QTest::newRow("incomplete date") << "DateNaissanceEF"
+                                     << ""
+                                     << "1203";
+  }
+  void menuWhileTyping() {
+    QFETCH(QString, name);
+    QFETCH(QString, birthDigits);
+    QFETCH(QString, typed);
+    if (!birthDigits.isEmpty())
+      typeDate(field("DateNaissanceEF"), birthDigits);
+    QLineEdit *edit = field(name.toUtf8().constData());
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    edit->setSelection(1, 2);
+    const QString text = edit->text(), selected = edit->selectedText();
+    QVERIFY(edit->isUndoAvailable());
+
+    openAndCloseMenu();
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(edit->selectedText(), selected);
+    QVERIFY(edit->isUndoAvailable());
+  }
+
+  // Couper then Annuler, chosen in the Edition menu, act on the field.
+  void cutThenUndoFromTheMenu() {
+    QLineEdit *edit = field("NomEF");
+    edit->setFocus();
+    QTest::keyClicks(edit, "dupont");
+    edit->setSelection(0, 3);
+    chooseEditionItem("EditCut");
+    QCOMPARE(edit->text(), QString("ont"));
+    QCOMPARE(QApplication::clipboard()->text(), QString("dup"));
+    chooseEditionItem("EditUndo");
+    QCOMPARE(edit->text(), QString("dupont"));
+  }
+
+  // Effacer deletes the selection, and nothing without one.
+  void clearFromTheMenu_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("selection") << 1 << 3 << "dnt";
+    QTest::newRow("cursor only") << 2 << 0 << "dupont";
+  }
+  void clearFromTheMenu() {
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, left);
+    QLineEdit *edit = field("NomEF");
+    edit->setFocus();
+    QTest::keyClicks(edit, "dupont");
+    if (length > 0)
+      edit->setSelection(start, length);
+    else
+      edit->setCursorPosition(start);
+    chooseEditionItem("EditClear");
+    QCOMPARE(edit->text(), left);
+  }
+
+  // Moving the focus from control to control, by Tab or a click, still
+  // applies each field's rule.
+  void rulesOnTabAndClick_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byTab");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("keepsFocus");
+    for (const bool byTab : {true, false}) {
+      const QByteArray way = byTab ? ", Tab" : ", click";
+      QTest::newRow("surname" + way) << "NomEF"
+                                     << "dupont" << byTab << "DUPONT" << false;
+      QTest::newRow("first name" + way) << "PrenomEF"
+                                        << "jean" << byTab << "Jean" << false;
+      QTest::newRow("evaluator" + way) << "EvaluateurEF"
+                                       << "marie dubois" << byTab << "Marie Dubois" << false;
+      QTest::newRow("incomplete date" + way) << "DateNaissanceEF"
+                                             << "1203" << byTab << "12/03/" << true;
+    }
+  }
+  void rulesOnTabAndClick() {
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(bool, byTab);
+    QFETCH(QString, kept);
+    QFETCH(bool, keepsFocus);
+    QLineEdit *edit = field(name.toUtf8().constData());
+    edit->setFocus();
+    edit->home(false);
+    QTest::keyClicks(edit, typed);
+    QWidget *other = field(name == "NomEF" ? "PrenomEF" : "NomEF");
+    if (byTab)
+      QTest::keyClick(edit, Qt::Key_Tab);
+    else
+      QTest::mouseClick(other, Qt::LeftButton);
+    QCOMPARE(edit->text(), kept);
     settle();
-    QCOMPARE(QApplication::focusWidget(), birth);
+    QTRY_VERIFY(keepsFocus ? QApplication::focusWidget() == edit
+                           : QApplication::focusWidget() != edit);
+  }
+
+  void ageOnTab() {
+    typeDate(field("DateNaissanceEF"), "13121950");
+    QLineEdit *ageField = field("AgeEF");
+    ageField->setText("80");
+    QWidget *before = beforeInTabChain(ageField);
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ageField);
+    QCOMPARE(ageField->text(), QString("75"));
   }
 
   void footerVersionText() {

@@ -18,8 +18,18 @@ inline void writeAll(const QString &path, const QByteArray &content) {
   QCOMPARE(file.write(content), content.size());
 }
 
-// A folder in which nobody, root included, may create a file.
+// A folder in which nobody, root included, may create a file, and one that
+// nobody can create.
 inline const QString kUnwritableFolder = QStringLiteral("/proc");
+inline const QString kUncreatableFolder = QStringLiteral("/proc/vordane-config");
+
+// Permission bits of a folder made for its owner only (mode 0700).
+constexpr QFileDevice::Permissions kAnyone =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kOwnerOnly =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 // One row per failure: the preferences folder ("" the test's own folder, a
 // relative name one inside it, or an absolute path), whether the file is to be
@@ -28,7 +38,7 @@ inline void addFailureRows() {
   QTest::addColumn<QString>("configHome");
   QTest::addColumn<bool>("protectFile");
   QTest::addColumn<QString>("message");
-  QTest::newRow("no folder") << "absent" << false << prefMessage(PrefResult::NoFolder);
+  QTest::newRow("no folder") << kUncreatableFolder << false << prefMessage(PrefResult::NoFolder);
   QTest::newRow("write-protected") << "" << true << prefMessage(PrefResult::WriteProtected);
   QTest::newRow("cannot create") << kUnwritableFolder << false
                                  << prefMessage(PrefResult::CannotCreate);

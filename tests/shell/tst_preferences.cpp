@@ -2,27 +2,55 @@
 
 #include "preffiles.h"
 
-#include "shell/preferences.h"
+#include "recordingseams.h"
 
+#include "evaluation/window1.h"
+#include "shell/preferences.h"
+#include "shell/startup.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-// The program, started with its preferences folder at `configHome` and its
-// messages written to the standard error instead of waiting for OK.
-void startProgram(QProcess &program, const QString &configHome) {
-  const QString binary = qEnvironmentVariable("VORDANE_BIN");
-  if (binary.isEmpty())
-    QSKIP("VORDANE_BIN is not set");
+// Shows what start-up does on the standard output: each message it shows and
+// the window it opens, then how it ends.
+class StartupRecorder : public RecordingSeams {
+public:
+  void messageBox(const QString &text) override { print("message: " + text); }
+  static void print(const QString &line) {
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+  }
+};
+
+// What a start-up run as a child of this test showed, and its exit status.
+struct Startup {
+  QString output;
+  int status = -1;
+};
+
+// Runs the application's start-up in a child of this test, with its
+// preferences folder at `configHome`. A start that shows its window quits
+// once the window is shown.
+Startup runStartup(const QString &configHome) {
+  QProcess child;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("XDG_CONFIG_HOME", configHome);
-  env.insert("VORDANE_TEST_DIALOGS_AUTO", "1");
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  program.setProcessEnvironment(env);
-  program.start(binary, {});
-  QVERIFY(program.waitForStarted());
+  env.insert("VORDANE_STARTUP_CHILD", "1");
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(), {"startupChild"});
+  if (!child.waitForFinished(60000))
+    child.kill();
+  return {QString::fromUtf8(child.readAllStandardOutput()),
+          child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1};
 }
 
 } // namespace
@@ -109,17 +137,42 @@ private slots:
     QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   }
 
-  void noPreferencesFolder() {
+  // The folder is made, for its owner only, when it is missing; only a
+  // folder that cannot be made counts as none.
+  void preferencesFolderOnDemand() {
     QCOMPARE(readOrCreatePreferenceFile(QString()).result, PrefResult::NoFolder);
     QCOMPARE(savePreferenceFile(QString(), "oui"), PrefResult::NoFolder);
 
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder() + "/absent"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(kUncreatableFolder));
     QCOMPARE(preferencesFolder(), QString());
+    const QString missing = folder() + "/new/.config";
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(missing));
+    QCOMPARE(preferencesFolder(), missing);
+    QCOMPARE(QFileInfo(missing).permissions() & kAnyone, kOwnerOnly);
+    QCOMPARE(preferencesFolder(), missing); // found again as it is
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder()));
     QCOMPARE(preferencesFolder(), folder());
     QCOMPARE(preferenceFilePath(preferencesFolder()), path());
     qputenv("XDG_CONFIG_HOME", saved);
+  }
+
+  // A writable file in a folder that the user may not write into is saved
+  // in place.
+  void saveInAReadOnlyFolder() {
+    const QString locked = folder() + "/locked";
+    QVERIFY(QDir().mkdir(locked));
+    const QString file = locked + "/vordane.pref";
+    writeAll(file, "recherchemaj;oui\n");
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool folderStillWritable = QFile(locked + "/probe").open(QIODevice::WriteOnly);
+    if (!folderStillWritable)
+      QCOMPARE(savePreferenceFile(locked, "non"), PrefResult::Ok);
+    QFile::setPermissions(locked,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (folderStillWritable)
+      QSKIP("this user may write into any folder");
+    QCOMPARE(readAll(file), QByteArray("recherchemaj;non\n"));
   }
 
   void folderWhereTheFileCannotBeCreated() {
@@ -150,30 +203,46 @@ private slots:
     if (protectFile)
       QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner));
 
-    QProcess program;
-    startProgram(program, resolveConfigHome(configHome, folder()));
-    QVERIFY(program.waitForFinished(60000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
-    QVERIFY2(QString::fromUtf8(program.readAllStandardError()).contains(message),
-             qPrintable(message));
+    const Startup run = runStartup(resolveConfigHome(configHome, folder()));
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.output.contains("message: " + message), qPrintable(run.output));
+    QVERIFY(!run.output.contains("window:"));
     QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(readAll(path()), content);
   }
 
+  // A first start creates the file, and the folder when there is none, then
+  // shows the evaluation window without any message.
+  void startupCreatesTheFileAndRuns_data() {
+    QTest::addColumn<QString>("configHome");
+    QTest::newRow("existing folder") << "";
+    QTest::newRow("missing folder") << "absent/.config";
+  }
   void startupCreatesTheFileAndRuns() {
-    QProcess program;
-    startProgram(program, folder());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path()), 30000);
-    QCOMPARE(readAll(path()), QByteArray("recherchemaj;oui\n"));
-    QTest::qWait(300);
-    QCOMPARE(program.state(), QProcess::Running);
-    program.kill();
-    program.waitForFinished();
-    const QString errors = QString::fromUtf8(program.readAllStandardError());
-    for (PrefResult failure :
-         {PrefResult::NoFolder, PrefResult::WriteProtected, PrefResult::CannotCreate})
-      QVERIFY(!errors.contains(prefMessage(failure)));
+    QFETCH(QString, configHome);
+    const QString home = resolveConfigHome(configHome, folder());
+    const Startup run = runStartup(home);
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.output.contains("\nwindow: Vordane : Logiciel gratuit de codage de la nouvelle "
+                                 "grille AGGIR pour Mac, PC, et Linux\n"),
+             qPrintable(run.output));
+    QVERIFY(!run.output.contains("message: "));
+    QCOMPARE(readAll(home + "/vordane.pref"), QByteArray("recherchemaj;oui\n"));
+    QCOMPARE(QFileInfo(home).permissions() & kAnyone, kOwnerOnly);
+  }
+
+  // Start-up, as a child of startupFailure and startupCreatesTheFileAndRuns.
+  void startupChild() {
+    if (!qEnvironmentVariableIsSet("VORDANE_STARTUP_CHILD"))
+      QSKIP("only run as a child of the start-up tests");
+    StartupRecorder seams;
+    QTimer::singleShot(0, App::instance(), [] {
+      if (Window1 *window = Window1::live(); window && window->isVisible())
+        StartupRecorder::print("window: " + window->windowTitle());
+      App::instance()->Quit(0);
+    });
+    const int status = runApplication(*App::instance());
+    std::_Exit(status);
   }
 
 private:

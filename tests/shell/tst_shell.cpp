@@ -7,12 +7,16 @@
 #include "shell/window2.h"
 #include "toolkit/seams.h"
 
+#include "shell/preffiles.h"
+
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdlib>
@@ -277,15 +281,26 @@ private slots:
     std::_Exit(status);
   }
 
-  // The built program starts and keeps running until asked to end.
-  void programStarts() {
+  // The built program, started on a new account that has no configuration
+  // folder yet, makes that folder for its owner only, writes its preference
+  // file and keeps running.
+  void programStartsOnAFreshAccount() {
     const QString program = qEnvironmentVariable("VORDANE_BIN");
     if (program.isEmpty())
       QSKIP("VORDANE_BIN not set");
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.remove("XDG_CONFIG_HOME");
     QProcess process;
+    process.setProcessEnvironment(env);
     process.start(program);
     QVERIFY(process.waitForStarted());
-    QVERIFY(!process.waitForFinished(1500));
+    const QString file = home.path() + "/.config/vordane.pref";
+    QTRY_COMPARE_WITH_TIMEOUT(readAll(file), QByteArray("recherchemaj;oui\n"), 30000);
+    QCOMPARE(process.state(), QProcess::Running);
+    QCOMPARE(QFileInfo(home.path() + "/.config").permissions() & kAnyone, kOwnerOnly);
     process.kill();
     process.waitForFinished();
   }

@@ -3,18 +3,20 @@
 #include "help/aidetransfert.h"
 #include "help/helpflottant_w.h"
 #include "help/helptexts.h"
+#include "toolkit/documentwindow.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
 
 namespace {
 
-// Shows `text` in the floating help, placed from the hovered control's place
-// in this window; that place is used as is on the screen, so the help does
-// not follow the evaluation window.
-void showFloatingHelp(const QWidget *control, int left, const QString &text) {
-  HelpFlottant_W::instance()->setTop(windowGeometry(control).top() + 90);
-  HelpFlottant_W::instance()->setLeft(left);
+// Shows `text` in the floating help at `place`, given in the coordinates of
+// the evaluation window's content: the help stands at the same place beside
+// the grid wherever the window is on the screen.
+void showFloatingHelp(const QWidget *content, QPoint place, const QString &text) {
+  const QPoint onScreen = content->mapToGlobal(place);
+  HelpFlottant_W::instance()->setTop(onScreen.y());
+  HelpFlottant_W::instance()->setLeft(onScreen.x());
   HelpFlottant_W::instance()->setWindowTitle(QStringLiteral("Aide Flottante"));
   HelpFlottant_W::instance()->aideEF()->setPlainText(text);
   HelpFlottant_W::instance()->show();
@@ -28,17 +30,19 @@ void Window1::Event_Open() {
 }
 
 void Window1::VariableST_MouseUp(QWidget *, int, int) {
-  AideTransfert::instance()->show();
+  showInFront(AideTransfert::instance());
 }
 
 void Window1::VariableST_MouseEnter(QWidget *sender) {
   if (!AideFlottantCB()->isChecked())
     return;
-  showFloatingHelp(sender, windowGeometry(sender).left() + 200, AideString.at(Index(sender)));
+  const QRect label = windowGeometry(sender);
+  showFloatingHelp(m_content, QPoint(label.left() + 200, label.top() + 90),
+                   AideString.at(Index(sender)));
 }
 
 void Window1::PatADomMD_MouseEnter(QWidget *sender) {
   if (!AideFlottantCB()->isChecked())
     return;
-  showFloatingHelp(sender, 200, placeOfLifeHelp());
+  showFloatingHelp(m_content, QPoint(200, windowGeometry(sender).top() + 90), placeOfLifeHelp());
 }

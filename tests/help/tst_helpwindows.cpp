@@ -27,6 +27,11 @@ void destroyClosed() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Where a window's content stands from the evaluation window's content.
+QPoint fromGrid(const QWidget *window, const Window1 *evaluation) {
+  return window->geometry().topLeft() - evaluation->centralWidget()->mapToGlobal(QPoint(0, 0));
+}
+
 template <class T> int liveWindows() {
   int count = 0;
   for (QWidget *w : QApplication::topLevelWidgets())
@@ -48,13 +53,19 @@ class TestHelpWindows : public QObject {
     return c;
   }
 
+  // Moves the evaluation window and waits until its content has followed.
+  void moveWindow(QPoint to) {
+    const QPoint content = w->centralWidget()->mapToGlobal(QPoint(0, 0)) - w->pos();
+    w->move(to);
+    QTRY_COMPARE(w->centralWidget()->mapToGlobal(QPoint(0, 0)), to + content);
+  }
+
 private slots:
   void initTestCase() {
     w = Window1::instance();
     QVERIFY2(w->AideFlottantCB() && w->PatADomMD(),
              "the evaluation window lacks its help controls");
-    // The floating help's place must not depend on where this window stands.
-    w->move(311, 57);
+    moveWindow(QPoint(311, 57));
   }
 
   void init() { w->AideFlottantCB()->setChecked(true); }
@@ -87,17 +98,23 @@ private slots:
     QTest::newRow("place of life") << u"PatADomMD"_s << QPoint(200, 199) << placeOfLifeHelp();
   }
 
+  // The place is taken from the evaluation window's content, wherever the
+  // window stands on the screen.
   void floatingHelp() {
     QFETCH(QString, name);
     QFETCH(QPoint, place);
     QFETCH(QString, text);
     QWidget *hovered = control(name);
     QVERIFY(hovered);
-    enter(hovered);
+    for (const QPoint windowAt : {QPoint(311, 57), QPoint(20, 240)}) {
+      moveWindow(windowAt);
+      enter(hovered);
+      QVERIFY(HelpFlottant_W::live());
+      QCOMPARE(fromGrid(HelpFlottant_W::live(), w), place);
+    }
+    moveWindow(QPoint(311, 57));
     HelpFlottant_W *help = HelpFlottant_W::live();
-    QVERIFY(help);
     QVERIFY(help->isVisible());
-    QCOMPARE(help->geometry().topLeft(), place);
     QCOMPARE(help->size(), QSize(447, 184));
     QCOMPARE(help->windowTitle(), u"Aide Flottante"_s);
     QCOMPARE(help->aideEF()->toPlainText(), text);
@@ -118,7 +135,7 @@ private slots:
     enter(w->VariableST(9));
     enter(w->PatADomMD());
     QCOMPARE(HelpFlottant_W::live(), help);
-    QCOMPARE(help->geometry().topLeft(), QPoint(234, 303));
+    QCOMPARE(fromGrid(help, w), QPoint(234, 303));
     QCOMPARE(help->aideEF()->toPlainText(), u"typed"_s);
   }
 
@@ -131,7 +148,8 @@ private slots:
     QCOMPARE(HelpFlottant_W::live(), first);
     QCOMPARE(liveWindows<HelpFlottant_W>(), 1);
     QCOMPARE(first->aideEF()->toPlainText(), w->AideString.at(9));
-    QCOMPARE(first->geometry(), QRect(232, 543, 500, 300));
+    QCOMPARE(fromGrid(first, w), QPoint(232, 543));
+    QCOMPARE(first->size(), QSize(500, 300));
     // The text area fills the window at any size.
     QCOMPARE(first->aideEF()->geometry(), QRect(0, 0, 500, 300));
   }
@@ -144,7 +162,8 @@ private slots:
     QVERIFY(!HelpFlottant_W::live());
     enter(w->VariableST(15));
     QVERIFY(HelpFlottant_W::live());
-    QCOMPARE(HelpFlottant_W::live()->geometry(), QRect(232, 663, 447, 184));
+    QCOMPARE(fromGrid(HelpFlottant_W::live(), w), QPoint(232, 663));
+    QCOMPARE(HelpFlottant_W::live()->size(), QSize(447, 184));
   }
 
   void transfertsHelp() {
@@ -161,10 +180,14 @@ private slots:
     QCOMPARE(help->form.controls.get<QLabel>(u"StaticText1"_s)->text(),
              u"La personne fait seule ses tranferts"_s);
 
-    // Any name opens the same window.
+    // Any name brings the same window to the front, active.
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w);
     QTest::mouseClick(w->VariableST(3), Qt::LeftButton);
     QCOMPARE(AideTransfert::live(), help);
     QCOMPARE(liveWindows<AideTransfert>(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), help);
 
     help->resize(674, 374);
     QCOMPARE(help->form.controls.get(u"GroupBox1"_s)->size(), QSize(634, 224));

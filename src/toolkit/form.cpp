@@ -188,6 +188,12 @@ QRect windowGeometry(const QWidget *control) {
   return control->property(kWindowRect).toRect();
 }
 
+void setWindowGeometry(QWidget *control, const QRect &rect) {
+  const QPoint origin = windowGeometry(control).topLeft() - control->pos();
+  control->setGeometry(rect.translated(-origin));
+  control->setProperty(kWindowRect, rect);
+}
+
 void Controls::add(const QString &name, int index, QWidget *control) {
   m_byKey.insert(key(name, index), control);
   m_order.append(control);

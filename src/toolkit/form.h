@@ -126,3 +126,5 @@ private:
 
 // The window-coordinate rectangle of a control as its record gave it.
 QRect windowGeometry(const QWidget *control);
+// Moves a control to `rect`, in window coordinates, whatever its parent.
+void setWindowGeometry(QWidget *control, const QRect &rect);

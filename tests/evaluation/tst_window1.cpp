@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "config.h"
 #include "evaluation/window1.h"
 #include "toolkit/seams.h"
 
@@ -141,6 +142,19 @@ private slots:
     for (QWidget *c = w->aucunpbcb(19); chain.size() < expected.size(); c = nextTabStop(c))
       chain << c->objectName();
     QCOMPARE(chain, expected);
+  }
+
+  // The contact link shows the whole configured address from its designed
+  // left and top, and stays clear of the web link.
+  void contactLinkShowsTheWholeAddress() {
+    auto *contact = qobject_cast<QLabel *>(w->control(QStringLiteral("StaticText49")));
+    QCOMPARE(contact->text(), QStringLiteral(VORDANE_CONTACT_MAIL));
+    const QRect placed = windowGeometry(contact);
+    QCOMPARE(placed.topLeft(), QPoint(139, 700));
+    QCOMPARE(placed.height(), 20);
+    QVERIFY2(placed.width() >= contact->fontMetrics().horizontalAdvance(contact->text()),
+             qPrintable(QString::number(placed.width())));
+    QVERIFY(placed.right() < windowGeometry(w->control(QStringLiteral("StaticText48"))).left());
   }
 
   void startState() {

@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 using B = Binding<Window1>;
@@ -120,6 +122,12 @@ void Window1::_CreateControls8() {
 }
 void Window1::_CreateControls9() {
   form.create(m_content, window1layout::step9());
+  // The contact address is a setting: its link widens to show the whole
+  // address, from its designed left and top.
+  auto *contact = form.controls.get<QLabel>(QStringLiteral("StaticText49"));
+  QRect rect = windowGeometry(contact);
+  rect.setWidth(std::max(rect.width(), contact->sizeHint().width()));
+  setWindowGeometry(contact, rect);
 }
 
 QCheckBox *Window1::nefaitpascb(int line) const {

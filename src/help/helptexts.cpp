@@ -493,13 +493,12 @@ QString placeOfLifeHelp() {
   return u"Si le patient est à domicile (option par défaut), vous devez cocher l'ensemble des 17 "
          u"variables (soit 24 lignes) pour obtenir le GIR du patient."
          u"\n\n"
-         u"Si vous choisissez 'Patient en institution' alors les variables 6 (Cuisine) et de 8 "
-         u"(Suivi du traitement) à 15 (Gestion) se cochent automatiquement sur 'Aucun adverbe ne "
-         u"pose problème'."
+         u"Si vous choisissez 'Patient en institution' alors les variables 6 (Cuisine), 8 (Suivi "
+         u"du traitement), 9 (Ménage) et de 12 (Transports) à 15 (Gestion) se cochent "
+         u"automatiquement sur 'Aucun adverbe ne pose problème'."
          u"\n\n"
-         u"Si vous choisissez à nouveau 'Patient à domicile' les variables 6 et 8 à 15 se "
-         u"décochent "
-         u"automatiquement."_s;
+         u"Si vous choisissez à nouveau 'Patient à domicile' les variables 6, 8, 9 et 12 à 15 se "
+         u"décochent automatiquement."_s;
 }
 
 // The resources of a static library are registered only when asked for.

@@ -49,6 +49,18 @@ Qt::Alignment alignment(Align align) {
   return Qt::AlignLeft;
 }
 
+// A line control's rectangle: the pixels from one end point to the other,
+// whatever the line's direction, with room for half the pen width (rounded
+// up) on every side, so that the whole stroke is drawn. (QRect::normalized()
+// would drop a pixel at each end of a line drawn leftwards or upwards.)
+QRect lineBox(const ControlRecord &r) {
+  const int margin = (r.borderWidth + 1) / 2;
+  const int right = r.left + r.width, bottom = r.top + r.height;
+  return QRect(QPoint(std::min(r.left, right), std::min(r.top, bottom)),
+               QPoint(std::max(r.left, right), std::max(r.top, bottom)))
+      .adjusted(-margin, -margin, margin, margin);
+}
+
 QWidget *make(const ControlRecord &r, QWidget *parent) {
   const QString text = QString::fromUtf8(r.text);
   switch (r.kind) {
@@ -96,9 +108,7 @@ QWidget *make(const ControlRecord &r, QWidget *parent) {
     return rectangle;
   }
   case Kind::Line: {
-    // The control's rectangle is the box of the line, whatever its direction.
-    const QRect box =
-        QRect(QPoint(r.left, r.top), QPoint(r.left + r.width, r.top + r.height)).normalized();
+    const QRect box = lineBox(r);
     const QPoint from = QPoint(r.left, r.top) - box.topLeft();
     const QPoint to = QPoint(r.left + r.width, r.top + r.height) - box.topLeft();
     auto *line = new LineControl(QLine(from, to), parent);
@@ -119,12 +129,8 @@ QWidget *make(const ControlRecord &r, QWidget *parent) {
 }
 
 QRect recordRect(const ControlRecord &r) {
-  if (r.kind == Kind::Line) {
-    // Grow by the pen width so that the whole stroke is drawn.
-    const QRect box =
-        QRect(QPoint(r.left, r.top), QPoint(r.left + r.width, r.top + r.height)).normalized();
-    return QRect(box.topLeft(), QSize(box.width() + r.borderWidth, box.height() + r.borderWidth));
-  }
+  if (r.kind == Kind::Line)
+    return lineBox(r);
   return QRect(r.left, r.top, r.width, r.height);
 }
 
@@ -201,6 +207,12 @@ int Index(const QObject *control) {
 
 QRect windowGeometry(const QWidget *control) {
   return control->property(kWindowRect).toRect();
+}
+
+void setWindowGeometry(QWidget *control, const QRect &rect) {
+  const QPoint origin = windowGeometry(control).topLeft() - control->pos();
+  control->setGeometry(rect.translated(-origin));
+  control->setProperty(kWindowRect, rect);
 }
 
 void Controls::add(const QString &name, int index, QWidget *control) {

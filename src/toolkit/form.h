@@ -124,5 +124,8 @@ private:
   QList<QPointer<QObject>> m_relays;
 };
 
-// The window-coordinate rectangle of a control as its record gave it.
+// The window-coordinate rectangle of a control as its record gave it; a
+// line's rectangle holds its whole stroke.
 QRect windowGeometry(const QWidget *control);
+// Moves a control to `rect`, in window coordinates, whatever its parent.
+void setWindowGeometry(QWidget *control, const QRect &rect);

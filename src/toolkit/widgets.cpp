@@ -57,8 +57,11 @@ void LineControl::setLineWidth(int width) {
 void LineControl::paintEvent(QPaintEvent *) {
   QPainter g(this);
   g.setRenderHint(QPainter::Antialiasing);
-  g.setPen(QPen(m_color, m_width));
-  g.drawLine(m_line);
+  // Round ends keep every painted point within half the pen width of the
+  // line; through the middle of the end pixels, a stroke of odd width covers
+  // whole pixels.
+  g.setPen(QPen(m_color, m_width, Qt::SolidLine, Qt::RoundCap));
+  g.drawLine(QLineF(m_line).translated(0.5, 0.5));
 }
 
 void Canvas::paintEvent(QPaintEvent *) {

@@ -43,12 +43,14 @@ private:
   int m_borderWidth = 1;
 };
 
-// A straight line across its rectangle, from one corner to the opposite one.
+// A straight line between two pixels of its rectangle, which leaves room
+// for the pen around them.
 class LineControl : public QWidget {
   Q_OBJECT
 
 public:
-  // The line runs from (x1, y1) to (x2, y2), in the control's coordinates.
+  // The line runs from pixel (x1, y1) to pixel (x2, y2), in the control's
+  // coordinates.
   LineControl(QLine line, QWidget *parent = nullptr);
   QLine line() const { return m_line; }
   void setColor(const QColor &color);

@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "config.h"
 #include "evaluation/window1.h"
 #include "toolkit/seams.h"
 
@@ -27,6 +28,14 @@ class TestWindow1 : public QObject {
   SilentDialogs silent;
 
   QWidget *content() const { return w->centralWidget(); }
+
+  // The control that Tab reaches from `from`.
+  static QWidget *nextTabStop(QWidget *from) {
+    QWidget *next = from->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible())
+      next = next->nextInFocusChain();
+    return next;
+  }
 
 private slots:
   void initTestCase() {
@@ -110,6 +119,42 @@ private slots:
     while (!(current->focusPolicy() & Qt::TabFocus))
       current = current->nextInFocusChain();
     QCOMPARE(current->objectName(), QStringLiteral("AideFlottantCB"));
+  }
+
+  // The last grid lines, spelt out: from the end of line 19 to the
+  // floating-help switch.
+  void focusOrderOfTheLastLines() {
+    // clang-format off
+    const QStringList expected = {
+        "aucunpbcb_19",
+        "nefaitpascb_20", "spontanementcb_20", "totalementcb_20", "correctementcb_20",
+        "habituellementcb_20", "aucunpbcb_20",
+        "nefaitpascb_21", "spontanementcb_21", "totalementcb_21", "correctementcb_21",
+        "habituellementcb_21", "aucunpbcb_21",
+        "nefaitpascb_22", "spontanementcb_22", "totalementcb_22", "correctementcb_22",
+        "habituellementcb_22", "aucunpbcb_22",
+        "nefaitpascb_23", "spontanementcb_23", "totalementcb_23", "correctementcb_23",
+        "habituellementcb_23", "aucunpbcb_23",
+        "AideFlottantCB",
+    };
+    // clang-format on
+    QStringList chain;
+    for (QWidget *c = w->aucunpbcb(19); chain.size() < expected.size(); c = nextTabStop(c))
+      chain << c->objectName();
+    QCOMPARE(chain, expected);
+  }
+
+  // The contact link shows the whole configured address from its designed
+  // left and top, and stays clear of the web link.
+  void contactLinkShowsTheWholeAddress() {
+    auto *contact = qobject_cast<QLabel *>(w->control(QStringLiteral("StaticText49")));
+    QCOMPARE(contact->text(), QStringLiteral(VORDANE_CONTACT_MAIL));
+    const QRect placed = windowGeometry(contact);
+    QCOMPARE(placed.topLeft(), QPoint(139, 700));
+    QCOMPARE(placed.height(), 20);
+    QVERIFY2(placed.width() >= contact->fontMetrics().horizontalAdvance(contact->text()),
+             qPrintable(QString::number(placed.width())));
+    QVERIFY(placed.right() < windowGeometry(w->control(QStringLiteral("StaticText48"))).left());
   }
 
   void startState() {

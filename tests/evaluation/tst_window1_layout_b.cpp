@@ -134,6 +134,27 @@ private slots:
     QVERIFY(find("VerifCodagePB").tabIndex > find("AideFlottantCB").tabIndex);
   }
 
+  // An answer box's tab position is 6 × line + column, the columns counted
+  // from "NE FAIT PAS" (0) to the no-problem box (5).
+  void answerBoxTabPositions() {
+    const char *const columns[] = {"nefaitpascb",    "spontanementcb",   "totalementcb",
+                                   "correctementcb", "habituellementcb", "aucunpbcb"};
+    int boxes = 0;
+    for (const Entry &e : lateRecords()) {
+      for (int column = 0; column < 6; ++column) {
+        if (std::strcmp(e.record->name, columns[column]) != 0)
+          continue;
+        ++boxes;
+        QVERIFY2(e.record->tabIndex == 6 * e.record->index + column,
+                 qPrintable(QStringLiteral("%1(%2) at %3")
+                                .arg(e.record->name)
+                                .arg(e.record->index)
+                                .arg(e.record->tabIndex)));
+      }
+    }
+    QCOMPARE(boxes, 13 * 5 + 24);
+  }
+
   void textsEasyToGetWrong() {
     const ControlRecord &head = find("StaticText53");
     QCOMPARE(QString::fromUtf8(head.text), QStringLiteral("Aucun adverbe ne pose pb"));

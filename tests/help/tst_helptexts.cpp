@@ -1,5 +1,10 @@
+#include "grid/coding.h"
 #include "help/helptexts.h"
 #include "testmain.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -105,6 +110,8 @@ private slots:
   void totals();
   void lineTitles();
   void placeOfLife();
+  void placeOfLifeNamesThePresetVariables_data();
+  void placeOfLifeNamesThePresetVariables();
   void guide();
 };
 
@@ -338,11 +345,57 @@ void TestHelpTexts::placeOfLife() {
                             u"l'ensemble des 17 variables (soit 24 lignes) pour obtenir le GIR du "
                             u"patient."_s);
   QCOMPARE(sentences.at(1), u"Si vous choisissez 'Patient en institution' alors les variables 6 "
-                            u"(Cuisine) et de 8 (Suivi du traitement) à 15 (Gestion) se cochent "
-                            u"automatiquement sur 'Aucun adverbe ne pose problème'."_s);
-  QCOMPARE(sentences.at(2), u"Si vous choisissez à nouveau 'Patient à domicile' les variables 6 et "
-                            u"8 à 15 se décochent automatiquement."_s);
+                            u"(Cuisine), 8 (Suivi du traitement), 9 (Ménage) et de 12 (Transports) "
+                            u"à 15 (Gestion) se cochent automatiquement sur 'Aucun adverbe ne pose "
+                            u"problème'."_s);
+  QCOMPARE(sentences.at(2), u"Si vous choisissez à nouveau 'Patient à domicile' les variables 6, "
+                            u"8, 9 et 12 à 15 se décochent automatiquement."_s);
   QVERIFY(!placeOfLifeHelp().contains(u"\n\n\n"_s));
+}
+
+// What the texts say about the place of life matches the preset itself: the
+// variables they list are those of the lines the institution preset answers.
+void TestHelpTexts::placeOfLifeNamesThePresetVariables_data() {
+  QTest::addColumn<QString>("text");
+  const QStringList help = placeOfLifeHelp().split(u"\n\n"_s);
+  QTest::newRow("aide, institution") << help.value(1);
+  QTest::newRow("aide, domicile") << help.value(2);
+  QString guide;
+  for (const QString &paragraph : userGuide().split(u'\n'))
+    if (paragraph.contains(u"'Patient en institution'"_s))
+      guide += paragraph;
+  QTest::newRow("mode d'emploi") << guide;
+}
+
+void TestHelpTexts::placeOfLifeNamesThePresetVariables() {
+  QFETCH(QString, text);
+  QList<int> expected; // 1-based, as the variables are named
+  for (int line : grid::InstitutionLines)
+    if (!expected.contains(grid::variableOfLine(line) + 1))
+      expected << grid::variableOfLine(line) + 1;
+
+  // The list after "les variables": single numbers and "X à Y" ranges, each
+  // number possibly followed by the variable's name in brackets.
+  const QRegularExpressionMatch list =
+      QRegularExpression(u"les variables (.+?)(?: se (?:dé)?cochent|\\.$)"_s).match(text);
+  QVERIFY2(list.hasMatch(), qPrintable(text));
+  const QRegularExpression item(u"(\\d+)(?: \\(([^)]+)\\))?(?: à (\\d+)(?: \\(([^)]+)\\))?)?"_s);
+  QList<int> listed;
+  for (const QRegularExpressionMatch &m : item.globalMatch(list.captured(1))) {
+    const int first = m.captured(1).toInt();
+    const int last = m.captured(3).isEmpty() ? first : m.captured(3).toInt();
+    QVERIFY2(first <= last, qPrintable(m.captured(0)));
+    for (int v = first; v <= last; ++v)
+      listed << v;
+    // A name in brackets is the name of the variable it follows.
+    for (int c : {1, 3})
+      if (!m.captured(c + 1).isEmpty())
+        QCOMPARE(::lineTitles().at(grid::variable(m.captured(c).toInt() - 1).firstLine),
+                 m.captured(c + 1));
+  }
+  std::sort(listed.begin(), listed.end());
+  std::sort(expected.begin(), expected.end());
+  QCOMPARE(listed, expected);
 }
 
 void TestHelpTexts::guide() {

@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cmath>
+#include <memory>
+
 namespace {
 
 // Short names for the message lines, so that rows stay readable.
@@ -96,6 +99,8 @@ private slots:
   void verification_data();
   void verification();
   void throughTheButton();
+  void arrowLines_data();
+  void arrowLines();
 };
 
 void TestAlerts::verification_data() {
@@ -180,6 +185,71 @@ void TestAlerts::throughTheButton() {
   QCOMPARE(shown, (QStringList{"Alerte1_W", "Alerte2_W red 1 2 3 4 6 16 lines 0:U 1:Q",
                                "Alerte3_W red 7 10 13 14 bold 16 lines 0:M3"}));
   QVERIFY(!anyAlertAlive());
+}
+
+// The arrow of the third window, drawn with 3-pixel lines.
+void TestAlerts::arrowLines_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QLine>("designed"); // end points, window coordinates
+  QTest::newRow("Line1, down") << "Line1" << QLine(106, 274, 106, 303);
+  QTest::newRow("Line2, across") << "Line2" << QLine(106, 306, 180, 306);
+  QTest::newRow("Line3, upper barb") << "Line3" << QLine(169, 293, 180, 305);
+  QTest::newRow("Line4, lower barb") << "Line4" << QLine(169, 320, 180, 308);
+}
+
+// Each line is drawn whole: its own box leaves the stroke uncut at both ends
+// and both sides, and in the window the stroke is 3 pixels wide through the
+// designed end points.
+void TestAlerts::arrowLines() {
+  QFETCH(QString, name);
+  QFETCH(QLine, designed);
+  const std::unique_ptr<Alerte3_W> alert(Alerte3_W::instance());
+  auto *line = alert->findChild<LineControl *>(name);
+  QVERIFY(line);
+  QCOMPARE(line->mapTo(alert.get(), QPoint(0, 0)), windowGeometry(line).topLeft());
+  QCOMPARE(line->line().translated(windowGeometry(line).topLeft()), designed);
+
+  // Alone, on a transparent ground: no ink on the edge of the box, which
+  // would mean the stroke runs past it.
+  QImage own(line->size(), QImage::Format_ARGB32_Premultiplied);
+  own.fill(Qt::transparent);
+  line->render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
+  for (int y = 0; y < own.height(); ++y)
+    for (int x = 0; x < own.width(); ++x)
+      if (x == 0 || y == 0 || x == own.width() - 1 || y == own.height() - 1)
+        QVERIFY2(qAlpha(own.pixel(x, y)) <= 8,
+                 qPrintable(QStringLiteral("ink at %1, %2 of the box").arg(x).arg(y)));
+
+  // In the window, on a white ground: the end points and the middle are
+  // black, and across the middle the ink adds up to the 3-pixel width (seen
+  // along a row for a steep line, along a column for a flat one), centred on
+  // the designed pixel.
+  QImage window(alert->size(), QImage::Format_RGB32);
+  window.fill(Qt::white);
+  alert->render(&window, QPoint(), QRegion(), QWidget::DrawChildren);
+  const auto ink = [&](int x, int y) { return (255 - qGray(window.pixel(x, y))) / 255.0; };
+  const QPoint middle = (designed.p1() + designed.p2()) / 2;
+  for (const QPoint &p : {designed.p1(), middle, designed.p2()})
+    QVERIFY2(ink(p.x(), p.y()) > 0.9, qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
+  const bool steep = qAbs(designed.dy()) >= qAbs(designed.dx());
+  const int row = middle.y(), column = middle.x();
+  // Where the designed line crosses that row or column, in pixels.
+  const double centre =
+      steep ? designed.x1() + designed.dx() * double(row - designed.y1()) / designed.dy()
+            : designed.y1() + designed.dy() * double(column - designed.x1()) / designed.dx();
+  double across = 0, moment = 0;
+  for (int k = int(centre) - 5; k <= int(centre) + 5; ++k) {
+    const double i = steep ? ink(k, row) : ink(column, k);
+    across += i;
+    moment += k * i;
+  }
+  const double length = std::hypot(designed.dx(), designed.dy());
+  const double expected = 3 * length / (steep ? qAbs(designed.dy()) : qAbs(designed.dx()));
+  QVERIFY2(qAbs(across - expected) < 0.3,
+           qPrintable(QStringLiteral("%1 instead of %2").arg(across).arg(expected)));
+  QVERIFY2(
+      qAbs(moment / across - centre) < 0.2,
+      qPrintable(QStringLiteral("centred on %1 instead of %2").arg(moment / across).arg(centre)));
 }
 
 VORDANE_TEST_MAIN(TestAlerts)

@@ -242,6 +242,7 @@ private slots:
       App::instance()->Quit(0);
     });
     const int status = runApplication(*App::instance());
+    m_dir.remove(); // _Exit skips the destructors
     std::_Exit(status);
   }
 

@@ -69,7 +69,7 @@ void Window1::PrintPB_Action(QWidget *) {
   const QDateTime moment = appClock().now();
 
   App *app = App::instance();
-  QPrinter &printer = *app->ps;
+  QPrinter &printer = app->printer();
   if (!app->gardermiseenpage.isEmpty())
     restorePageSetup(app->gardermiseenpage, printer);
 

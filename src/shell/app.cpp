@@ -61,15 +61,22 @@ QString App::ShortVersion() {
 
 void App::Event_Open() {
   gardermiseenpage.clear();
-  ps = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  ps.reset(); // a new one is made when first needed
   readOrCreatePreferences(*this);
 }
 
+QPrinter &App::printer() {
+  if (!ps)
+    ps = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *ps;
+}
+
 bool App::_FichierMiseenpage_Action() {
+  QPrinter &setup = printer();
   if (!gardermiseenpage.isEmpty())
-    restorePageSetup(gardermiseenpage, *ps);
-  if (dialogs().pageSetupDialog(*ps))
-    gardermiseenpage = savePageSetup(*ps);
+    restorePageSetup(gardermiseenpage, setup);
+  if (dialogs().pageSetupDialog(setup))
+    gardermiseenpage = savePageSetup(setup);
   return true;
 }
 

@@ -147,8 +147,7 @@ private slots:
   void printToPdf() {
     Window1 *w = freshWindow();
     codeEveryLine(w);
-    App::instance()->Event_Open();
-    QPrinter &printer = *App::instance()->ps;
+    QPrinter &printer = App::instance()->printer();
     const QString file = m_dir.filePath(QStringLiteral("grille.pdf"));
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 namespace {
 
@@ -49,16 +50,26 @@ class BenchWindow1 : public QObject {
   FixedClock m_clock;
   QTemporaryDir m_dir;
 
+  // Handles what the window's creation and changes posted (polish, layout
+  // and update requests), as the event loop does before the user's next
+  // click. Window system events, which bring the drawing, are left out: part
+  // of the drawing runs on other threads, whose work callgrind would add to
+  // the next figure.
+  static void settle() { QCoreApplication::sendPostedEvents(); }
+
   // A window of its own for each benchmark, at its design state.
   static Window1 *freshWindow() {
     delete Window1::live();
-    return Window1::instance();
+    Window1 *w = Window1::instance();
+    settle();
+    return w;
   }
 
   // Answers every line "no adverb poses a problem", by clicks.
   static void codeEveryLine(Window1 *w) {
     for (int line = 0; line < kLines; ++line)
       w->aucunpbcb(line)->click();
+    settle();
   }
 
 private slots:

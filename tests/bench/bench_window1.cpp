@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
-#include <QThreadPool>
 
 namespace {
 

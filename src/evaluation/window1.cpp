@@ -57,12 +57,21 @@ const B kBindings[] = {
     {"PushButton1", Event::Action, &Window1::PushButton1_Action},
 };
 
+// The identity fields, in the order of Window1::m_fields.
+const char *const kFieldNames[] = {"NomEF",     "PrenomEF",  "DateNaissanceEF", "AgeEF",
+                                   "AdresseEF", "DossierEF", "DateEvalEF",      "EvaluateurEF"};
+
+template <class T, std::size_t N> T *element(const std::array<T *, N> &controls, int index) {
+  return index >= 0 && index < static_cast<int>(N) ? controls[index] : nullptr;
+}
+
 } // namespace
 
 Window1::Window1() {
   setAttribute(Qt::WA_DeleteOnClose);
   Layout();
   CreateControls();
+  findControls();
   form.applyTabOrder(m_content);
   form.bind<Window1>(this, kBindings);
   // The Open events, before the window handles any user event.
@@ -130,47 +139,83 @@ void Window1::_CreateControls9() {
   setWindowGeometry(contact, rect);
 }
 
+void Window1::findControls() {
+  const Controls &controls = form.controls;
+  const auto find = [&controls](auto &array, const char *name) {
+    using T = std::remove_pointer_t<typename std::remove_reference_t<decltype(array)>::value_type>;
+    for (int i = 0; i < static_cast<int>(array.size()); ++i)
+      array[i] = controls.get<T>(QString::fromLatin1(name), i);
+  };
+  find(m_nefaitpascb, "nefaitpascb");
+  find(m_spontanementcb, "spontanementcb");
+  find(m_totalementcb, "totalementcb");
+  find(m_correctementcb, "correctementcb");
+  find(m_habituellementcb, "habituellementcb");
+  find(m_aucunpbcb, "aucunpbcb");
+  find(m_nivo1ST, "nivo1ST");
+  find(m_nivo2ST, "nivo2ST");
+  find(m_VariableST, "VariableST");
+  static_assert(std::size(kFieldNames) == std::tuple_size_v<decltype(m_fields)>);
+  for (std::size_t i = 0; i < m_fields.size(); ++i)
+    m_fields[i] = controls.get<QLineEdit>(QString::fromLatin1(kFieldNames[i]));
+  m_GIRST = controls.get<QLabel>(QStringLiteral("GIRST"));
+  m_PatADomMD = controls.get<QComboBox>(QStringLiteral("PatADomMD"));
+  m_VerifCodagePB = controls.get<QPushButton>(QStringLiteral("VerifCodagePB"));
+  m_AideFlottantCB = controls.get<QCheckBox>(QStringLiteral("AideFlottantCB"));
+  m_GroupBox1 = controls.get(QStringLiteral("GroupBox1"));
+  m_GroupBox2 = controls.get(QStringLiteral("GroupBox2"));
+}
+
 QCheckBox *Window1::nefaitpascb(int line) const {
-  return form.controls.get<QCheckBox>(QStringLiteral("nefaitpascb"), line);
+  return element(m_nefaitpascb, line);
 }
 QCheckBox *Window1::spontanementcb(int line) const {
-  return form.controls.get<QCheckBox>(QStringLiteral("spontanementcb"), line);
+  return element(m_spontanementcb, line);
 }
 QCheckBox *Window1::totalementcb(int line) const {
-  return form.controls.get<QCheckBox>(QStringLiteral("totalementcb"), line);
+  return element(m_totalementcb, line);
 }
 QCheckBox *Window1::correctementcb(int line) const {
-  return form.controls.get<QCheckBox>(QStringLiteral("correctementcb"), line);
+  return element(m_correctementcb, line);
 }
 QCheckBox *Window1::habituellementcb(int line) const {
-  return form.controls.get<QCheckBox>(QStringLiteral("habituellementcb"), line);
+  return element(m_habituellementcb, line);
 }
 QCheckBox *Window1::aucunpbcb(int line) const {
-  return form.controls.get<QCheckBox>(QStringLiteral("aucunpbcb"), line);
+  return element(m_aucunpbcb, line);
 }
 QLabel *Window1::nivo1ST(int line) const {
-  return form.controls.get<QLabel>(QStringLiteral("nivo1ST"), line);
+  return element(m_nivo1ST, line);
 }
 QLabel *Window1::nivo2ST(int variable) const {
-  return form.controls.get<QLabel>(QStringLiteral("nivo2ST"), variable);
+  return element(m_nivo2ST, variable);
 }
 QLabel *Window1::VariableST(int variable) const {
-  return form.controls.get<QLabel>(QStringLiteral("VariableST"), variable);
+  return element(m_VariableST, variable);
 }
 QLabel *Window1::GIRST() const {
-  return form.controls.get<QLabel>(QStringLiteral("GIRST"));
+  return m_GIRST;
 }
 QLineEdit *Window1::field(const char *name) const {
+  for (std::size_t i = 0; i < m_fields.size(); ++i)
+    if (qstrcmp(name, kFieldNames[i]) == 0)
+      return m_fields[i];
   return form.controls.get<QLineEdit>(QString::fromUtf8(name));
 }
 QComboBox *Window1::PatADomMD() const {
-  return form.controls.get<QComboBox>(QStringLiteral("PatADomMD"));
+  return m_PatADomMD;
 }
 QPushButton *Window1::VerifCodagePB() const {
-  return form.controls.get<QPushButton>(QStringLiteral("VerifCodagePB"));
+  return m_VerifCodagePB;
 }
 QCheckBox *Window1::AideFlottantCB() const {
-  return form.controls.get<QCheckBox>(QStringLiteral("AideFlottantCB"));
+  return m_AideFlottantCB;
+}
+QWidget *Window1::GroupBox1() const {
+  return m_GroupBox1;
+}
+QWidget *Window1::GroupBox2() const {
+  return m_GroupBox2;
 }
 
 void Window1::QuitPB_Action(QWidget *) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "grid/coding.h"
 #include "toolkit/form.h"
 #include "toolkit/singleinstance.h"
 
 #include <QMainWindow>
 #include <QStringList>
+
+#include <array>
 
 class QCheckBox;
 class QComboBox;
@@ -44,6 +47,8 @@ public:
   QComboBox *PatADomMD() const;
   QPushButton *VerifCodagePB() const;
   QCheckBox *AideFlottantCB() const;
+  QWidget *GroupBox1() const;
+  QWidget *GroupBox2() const;
 
   // Grid coding.
   void verifnivo1(int line);
@@ -96,6 +101,7 @@ protected:
 private:
   void Layout();
   void CreateControls();
+  void findControls();
   void _CreateControls0();
   void _CreateControls1();
   void _CreateControls2();
@@ -108,4 +114,18 @@ private:
   void _CreateControls9();
 
   QWidget *m_content = nullptr;
+
+  // The controls that the handlers reach, found once after their creation.
+  using LineBoxes = std::array<QCheckBox *, grid::LineCount>;
+  LineBoxes m_nefaitpascb{}, m_spontanementcb{}, m_totalementcb{}, m_correctementcb{},
+      m_habituellementcb{}, m_aucunpbcb{};
+  std::array<QLabel *, grid::LineCount> m_nivo1ST{};
+  std::array<QLabel *, grid::VariableCount> m_nivo2ST{}, m_VariableST{};
+  std::array<QLineEdit *, 8> m_fields{}; // in the order of the identity field names
+  QLabel *m_GIRST = nullptr;
+  QComboBox *m_PatADomMD = nullptr;
+  QPushButton *m_VerifCodagePB = nullptr;
+  QCheckBox *m_AideFlottantCB = nullptr;
+  QWidget *m_GroupBox1 = nullptr;
+  QWidget *m_GroupBox2 = nullptr;
 };

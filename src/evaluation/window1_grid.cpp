@@ -60,6 +60,7 @@ void Window1::verifnivo2(int line) {
   const int v = grid::variableOfLine(line);
   const grid::Variable &variable = grid::variable(v);
   QStringList lineCodes;
+  lineCodes.reserve(variable.lineCount);
   for (int l = variable.firstLine; l < variable.firstLine + variable.lineCount; ++l)
     lineCodes << nivo1ST(l)->text();
   nivo2ST(v)->setText(grid::variableCode(variable.rule, lineCodes));
@@ -68,6 +69,7 @@ void Window1::verifnivo2(int line) {
 
 void Window1::CalculGIR() {
   QStringList codes;
+  codes.reserve(grid::VariableCount);
   for (int v = 0; v < grid::VariableCount; ++v)
     codes << nivo2ST(v)->text();
   const QString gir = grid::girText(codes);

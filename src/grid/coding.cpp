@@ -134,15 +134,22 @@ QString variableCode(Rule rule, const QStringList &lineCodes) {
 
 int girRank(const QStringList &variableCodes) {
   Q_ASSERT(variableCodes.size() == VariableCount);
-  if (variableCodes.contains(QString()))
+  if (std::any_of(variableCodes.cbegin(), variableCodes.cend(),
+                  [](const QString &code) { return code.isEmpty(); }))
     return 0;
+  // The discriminants' codes, read once for all the groups.
+  enum class Code { A, B, C };
+  std::array<Code, Discriminants.size()> codes;
+  for (std::size_t k = 0; k < Discriminants.size(); ++k) {
+    const QString &code = variableCodes[Discriminants[k]];
+    codes[k] = code == C ? Code::C : code == B ? Code::B : Code::A;
+  }
   for (const Group &group : Groups) {
     int score = 0;
     for (std::size_t k = 0; k < Discriminants.size(); ++k) {
-      const QString &code = variableCodes[Discriminants[k]];
-      if (code == C)
+      if (codes[k] == Code::C)
         score += group.weights[k].c;
-      else if (code == B)
+      else if (codes[k] == Code::B)
         score += group.weights[k].b;
     }
     for (int t = 0; t < group.thresholdCount; ++t)

@@ -18,6 +18,42 @@
 #include <QPrinter>
 #include <QTranslator>
 
+#include <mutex>
+
+namespace {
+
+// Qt's own texts in French. The translation is kept in memory from the first
+// time Qt asks for one of them (a dialog, a context menu), which starting the
+// program does not do.
+class QtTranslation : public QTranslator {
+public:
+  explicit QtTranslation(QObject *parent) : QTranslator(parent) {}
+
+  static bool load(QTranslator &translator) {
+    return translator.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  }
+
+  bool isEmpty() const override { return false; }
+
+  QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                    int n) const override {
+    // Qt asks for the writing direction as soon as a translation is
+    // installed. French runs from left to right, which no translation says
+    // just as well.
+    if (qstrcmp(context, "QGuiApplication") == 0 && qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
+      return QString();
+    std::call_once(m_read, [this] { load(m_file); });
+    return m_file.translate(context, sourceText, disambiguation, n);
+  }
+
+private:
+  mutable std::once_flag m_read;
+  mutable QTranslator m_file;
+};
+
+} // namespace
+
 App::App(int &argc, char **argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Vordane"));
   setApplicationVersion(QStringLiteral(VORDANE_VERSION));
@@ -33,10 +69,9 @@ App::App(int &argc, char **argv) : QApplication(argc, argv) {
 
   // French everywhere, Qt's own dialogs included.
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-  auto *translator = new QTranslator(this);
-  if (translator->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    installTranslator(translator);
+  // Installed when the translation can be read, which is checked now.
+  if (QTranslator probe; QtTranslation::load(probe))
+    installTranslator(new QtTranslation(this));
 
   // The application's menu commands, bound by item name.
   const struct {
@@ -61,15 +96,22 @@ QString App::ShortVersion() {
 
 void App::Event_Open() {
   gardermiseenpage.clear();
-  ps = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  ps.reset(); // a new one is made when first needed
   readOrCreatePreferences(*this);
 }
 
+QPrinter &App::printer() {
+  if (!ps)
+    ps = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *ps;
+}
+
 bool App::_FichierMiseenpage_Action() {
+  QPrinter &setup = printer();
   if (!gardermiseenpage.isEmpty())
-    restorePageSetup(gardermiseenpage, *ps);
-  if (dialogs().pageSetupDialog(*ps))
-    gardermiseenpage = savePageSetup(*ps);
+    restorePageSetup(gardermiseenpage, setup);
+  if (dialogs().pageSetupDialog(setup))
+    gardermiseenpage = savePageSetup(setup);
   return true;
 }
 

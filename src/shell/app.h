@@ -19,9 +19,12 @@ public:
 
   static App *instance() { return static_cast<App *>(QCoreApplication::instance()); }
 
-  QString gardermiseenpage;     // the saved page setup (see pagesetup.h)
-  std::unique_ptr<QPrinter> ps; // the application's printer setup
-  QString majauto;              // "oui" or "non"
+  QString gardermiseenpage; // the saved page setup (see pagesetup.h)
+  QString majauto;          // "oui" or "non"
+
+  // The application's printer setup, made at its first use (the page setup or
+  // a print): making it reaches the print system.
+  QPrinter &printer();
 
   static QString ShortVersion();
 
@@ -40,6 +43,7 @@ public:
   int exitCode() const { return m_exitCode; }
 
 private:
+  std::unique_ptr<QPrinter> ps; // nullptr until printer() is first called
   bool m_quitting = false;
   int m_exitCode = 0;
 };

@@ -34,8 +34,10 @@ QMenu *buildMenu(const char *name, const char *text, std::initializer_list<Item>
                           : menu->addAction(QString::fromUtf8(item.text));
     action->setObjectName(QString::fromUtf8(item.name));
     action->setMenuRole(item.role);
+    // Written with Qt's portable key names, which need no translation.
     if (item.shortcut)
-      action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+      action->setShortcut(
+          QKeySequence(QString::fromLatin1(item.shortcut), QKeySequence::PortableText));
     if (item.edit)
       QObject::connect(action, &QAction::triggered, action,
                        [edit = item.edit] { editFocused(edit); });

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGlobalStatic>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,11 +18,23 @@
 
 namespace {
 
-const char *const kIndex = "Index";
-const char *const kTabIndex = "TabIndex";
-const char *const kWindowRect = "WindowRect";
+// What the code reads back about a control, kept when it is created.
+struct ControlInfo {
+  int index = -1; // element index, -1: no array element
+  int tabIndex = -1;
+  QRect windowRect;
+  bool cancel = false; // a push button that Escape presses
+};
 
-QString key(const QString &name, int index) {
+// The information of every control that a live form created.
+using ControlInfos = QHash<const QObject *, ControlInfo>;
+Q_GLOBAL_STATIC(ControlInfos, controlInfos)
+
+ControlInfo infoOf(const QObject *control) {
+  return controlInfos->value(control);
+}
+
+QString objectNameOf(const QString &name, int index) {
   return index < 0 ? name : name + QLatin1Char('_') + QString::number(index);
 }
 
@@ -90,8 +103,6 @@ QWidget *make(const ControlRecord &r, QWidget *parent) {
     auto *button = new QPushButton(text, parent);
     button->setDefault(r.isDefault);
     button->setAutoDefault(false);
-    if (r.isCancel)
-      button->setProperty("Cancel", true);
     return button;
   }
   case Kind::PopupMenu: {
@@ -201,34 +212,52 @@ EventRelay *relayOf(QWidget *w, QList<QPointer<QObject>> &relays) {
 } // namespace
 
 int Index(const QObject *control) {
-  const QVariant v = control ? control->property(kIndex) : QVariant();
-  return v.isValid() ? v.toInt() : -1;
+  return infoOf(control).index;
 }
 
 QRect windowGeometry(const QWidget *control) {
-  return control->property(kWindowRect).toRect();
+  return infoOf(control).windowRect;
 }
 
 void setWindowGeometry(QWidget *control, const QRect &rect) {
   const QPoint origin = windowGeometry(control).topLeft() - control->pos();
   control->setGeometry(rect.translated(-origin));
-  control->setProperty(kWindowRect, rect);
+  if (const auto info = controlInfos->find(control); info != controlInfos->end())
+    info->windowRect = rect;
 }
 
 void Controls::add(const QString &name, int index, QWidget *control) {
-  m_byKey.insert(key(name, index), control);
+  Named &named = m_byName[name];
+  if (index < 0) {
+    named.single = control;
+  } else {
+    if (index >= named.elements.size())
+      named.elements.resize(index + 1);
+    named.elements[index] = control;
+  }
+  named.all.append(control);
   m_order.append(control);
 }
 
 QWidget *Controls::get(const QString &name, int index) const {
-  return m_byKey.value(key(name, index));
-}
-
-int Controls::nameCount() const {
-  QSet<QString> names;
-  for (const QWidget *w : m_order)
-    names.insert(w->property("ControlName").toString());
-  return names.size();
+  const auto found = m_byName.constFind(name);
+  if (index >= 0) {
+    if (found == m_byName.cend() || index >= found->elements.size())
+      return nullptr;
+    return found->elements[index];
+  }
+  if (found != m_byName.cend() && found->single)
+    return found->single;
+  // An array element also answers to its object name, "name_index".
+  const qsizetype underscore = name.lastIndexOf(QLatin1Char('_'));
+  if (underscore <= 0)
+    return nullptr;
+  const QStringView suffix = QStringView(name).sliced(underscore + 1);
+  bool ok = false;
+  const int element = suffix.toInt(&ok);
+  if (!ok || element < 0 || suffix != QString::number(element))
+    return nullptr;
+  return get(name.left(underscore), element);
 }
 
 void Form::create(QWidget *content, std::span<const ControlRecord> records) {
@@ -244,20 +273,22 @@ void Form::create(QWidget *content, std::span<const ControlRecord> records) {
     Q_ASSERT(parent);
     QWidget *w = make(r, parent);
     const QString name = QString::fromUtf8(r.name);
-    w->setObjectName(key(name, r.index));
-    w->setProperty("ControlName", name);
-    if (r.index >= 0)
-      w->setProperty(kIndex, r.index);
+    w->setObjectName(objectNameOf(name, r.index));
     controls.add(name, r.index, w);
+    const QRect rect = recordRect(r);
+    controlInfos->insert(w, {r.index, r.tabIndex, rect, r.kind == Kind::PushButton && r.isCancel});
 
-    QFont font = w->font();
+    // Only a font that differs from the inherited one is set on the control.
+    const QFont inherited = w->font();
+    QFont font = inherited;
     if (r.font)
       font.setFamily(QString::fromUtf8(r.font));
     if (r.textSize > 0)
       font.setPixelSize(r.textSize);
     font.setBold(r.bold);
     font.setUnderline(r.underline);
-    w->setFont(font);
+    if (font != inherited)
+      w->setFont(font);
 
     // Labels carry their colour, black included, whatever the desktop theme.
     if (r.kind == Kind::Label) {
@@ -270,10 +301,7 @@ void Form::create(QWidget *content, std::span<const ControlRecord> records) {
     if (!r.focusable || r.kind == Kind::Label || r.kind == Kind::Rectangle ||
         r.kind == Kind::Line || r.kind == Kind::Canvas || r.kind == Kind::GroupBox)
       w->setFocusPolicy(Qt::NoFocus);
-    w->setProperty(kTabIndex, r.tabIndex);
 
-    const QRect rect = recordRect(r);
-    w->setProperty(kWindowRect, rect);
     QPoint origin;
     for (QWidget *p = parent; p && p != content; p = p->parentWidget())
       origin += p->pos();
@@ -283,33 +311,32 @@ void Form::create(QWidget *content, std::span<const ControlRecord> records) {
 }
 
 void Form::applyTabOrder(QWidget *content) {
+  // The controls of each parent, in creation order.
+  struct Child {
+    int tabIndex;
+    QWidget *control;
+  };
+  QHash<const QWidget *, QList<Child>> children;
+  for (QWidget *w : controls.creationOrder())
+    children[w->parentWidget()].append({infoOf(w).tabIndex, w});
+
   QList<QWidget *> chain;
-  std::function<void(QWidget *)> walk = [&](QWidget *parent) {
-    QList<QWidget *> children;
-    for (QWidget *w : controls.creationOrder())
-      if (w->parentWidget() == parent)
-        children.append(w);
-    std::stable_sort(children.begin(), children.end(), [](QWidget *a, QWidget *b) {
-      return a->property(kTabIndex).toInt() < b->property(kTabIndex).toInt();
-    });
-    for (QWidget *w : children) {
-      if (w->focusPolicy() & Qt::TabFocus)
-        chain.append(w);
-      walk(w);
+  std::function<void(const QWidget *)> walk = [&](const QWidget *parent) {
+    const auto found = children.find(parent);
+    if (found == children.end())
+      return;
+    QList<Child> &siblings = *found;
+    std::stable_sort(siblings.begin(), siblings.end(),
+                     [](const Child &a, const Child &b) { return a.tabIndex < b.tabIndex; });
+    for (const Child &child : std::as_const(siblings)) {
+      if (child.control->focusPolicy() & Qt::TabFocus)
+        chain.append(child.control);
+      walk(child.control);
     }
   };
   walk(content);
   for (qsizetype i = 1; i < chain.size(); ++i)
     QWidget::setTabOrder(chain[i - 1], chain[i]);
-}
-
-QList<QWidget *> Form::targets(const char *name) const {
-  QList<QWidget *> result;
-  const QString n = QString::fromUtf8(name);
-  for (QWidget *w : controls.creationOrder())
-    if (w->property("ControlName").toString() == n)
-      result.append(w);
-  return result;
 }
 
 void Form::bindPlain(const char *name, Event event, const PlainFn &fn) {
@@ -363,6 +390,9 @@ Form::~Form() {
   // (a focused field loses the focus while the controls are destroyed).
   for (const QPointer<QObject> &relay : std::as_const(m_relays))
     delete relay.data();
+  if (!controlInfos.isDestroyed())
+    for (const QWidget *w : controls.creationOrder())
+      controlInfos->remove(w);
 }
 
 bool Form::pressDefaultButton(const QKeyEvent *event) const {
@@ -374,7 +404,7 @@ bool Form::pressDefaultButton(const QKeyEvent *event) const {
     auto *button = qobject_cast<QPushButton *>(w);
     if (!button || !button->isVisible() || !button->isEnabled())
       continue;
-    if (enter ? button->isDefault() : button->property("Cancel").toBool()) {
+    if (enter ? button->isDefault() : infoOf(button).cancel) {
       button->click();
       return true;
     }

@@ -26,13 +26,20 @@ public:
   template <class T> T *get(const QString &name, int index = -1) const {
     return qobject_cast<T *>(get(name, index));
   }
+  // Every control of that name (every element of an array), in creation order.
+  QList<QWidget *> named(const QString &name) const { return m_byName.value(name).all; }
   // Every control, in creation (stacking) order.
   const QList<QWidget *> &creationOrder() const { return m_order; }
   // Number of distinct names (an array counts once).
-  int nameCount() const;
+  int nameCount() const { return int(m_byName.size()); }
 
 private:
-  QHash<QString, QWidget *> m_byKey;
+  struct Named {
+    QWidget *single = nullptr; // the control of index -1
+    QList<QWidget *> elements; // by element index, nullptr where there is none
+    QList<QWidget *> all;
+  };
+  QHash<QString, Named> m_byName;
   QList<QWidget *> m_order;
 };
 
@@ -115,7 +122,9 @@ private:
   using PlainFn = std::function<void(QWidget *)>;
   using MouseFn = std::function<bool(QWidget *, int, int)>;
   using PaintFn = std::function<void(QWidget *, QPainter &)>;
-  QList<QWidget *> targets(const char *name) const;
+  QList<QWidget *> targets(const char *name) const {
+    return controls.named(QString::fromUtf8(name));
+  }
   void bindPlain(const char *name, Event event, const PlainFn &fn);
   void bindMouse(const char *name, Event event, const MouseFn &fn);
   void bindPaint(const char *name, const PaintFn &fn);

@@ -5,6 +5,7 @@
 #include "toolkit/seams.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +67,51 @@ private slots:
       QVERIFY(!w->control(array.name, array.count));
     }
     QCOMPARE(elements.size(), 202);
+  }
+
+  // The typed accessors give the controls of those names, and nothing past
+  // the ends of an array.
+  void typedAccessors() {
+    using Accessor = QWidget *(*)(const Window1 *, int);
+    const struct {
+      const char *name;
+      int count;
+      Accessor get;
+    } arrays[] = {
+        {"nefaitpascb", 24, [](const Window1 *w, int i) -> QWidget * { return w->nefaitpascb(i); }},
+        {"spontanementcb", 24,
+         [](const Window1 *w, int i) -> QWidget * { return w->spontanementcb(i); }},
+        {"totalementcb", 24,
+         [](const Window1 *w, int i) -> QWidget * { return w->totalementcb(i); }},
+        {"correctementcb", 24,
+         [](const Window1 *w, int i) -> QWidget * { return w->correctementcb(i); }},
+        {"habituellementcb", 24,
+         [](const Window1 *w, int i) -> QWidget * { return w->habituellementcb(i); }},
+        {"aucunpbcb", 24, [](const Window1 *w, int i) -> QWidget * { return w->aucunpbcb(i); }},
+        {"nivo1ST", 24, [](const Window1 *w, int i) -> QWidget * { return w->nivo1ST(i); }},
+        {"nivo2ST", 17, [](const Window1 *w, int i) -> QWidget * { return w->nivo2ST(i); }},
+        {"VariableST", 17, [](const Window1 *w, int i) -> QWidget * { return w->VariableST(i); }},
+    };
+    for (const auto &array : arrays) {
+      for (int i = 0; i < array.count; ++i)
+        QCOMPARE(array.get(w, i), w->control(array.name, i));
+      QVERIFY2(!array.get(w, -1) && !array.get(w, array.count), array.name);
+    }
+    const QList<std::pair<QWidget *, const char *>> singles = {
+        {w->GIRST(), "GIRST"},
+        {w->PatADomMD(), "PatADomMD"},
+        {w->VerifCodagePB(), "VerifCodagePB"},
+        {w->AideFlottantCB(), "AideFlottantCB"},
+        {w->GroupBox1(), "GroupBox1"},
+        {w->GroupBox2(), "GroupBox2"}};
+    for (const auto &[control, name] : singles)
+      QVERIFY2(control && control == w->control(name), name);
+    for (const char *name : {"NomEF", "PrenomEF", "DateNaissanceEF", "AgeEF", "AdresseEF",
+                             "DossierEF", "DateEvalEF", "EvaluateurEF"}) {
+      QVERIFY2(w->field(name), name);
+      QCOMPARE(w->field(name), w->control(name));
+    }
+    QVERIFY(!w->field("GIRST"));
   }
 
   // Every control lies inside the window, where its record placed it.

@@ -127,7 +127,26 @@ private slots:
     delete Window1::live();
   }
 
-  // Runs first, while no template exists.
+  // Runs first. Start-up, the evaluation window and then the Open step, leaves
+  // the print system alone: no print support plugin is loaded before the
+  // first page setup or print.
+  void startUpReachesNoPrintSystem() {
+    window();
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+      QSKIP("the mapped files cannot be read here");
+    QVERIFY(!maps.readAll().contains("/printsupport/"));
+  }
+
+  // The Open step drops the printer and what was set on it.
+  void openStepDropsThePrinter() {
+    App *app = App::instance();
+    app->printer().setOutputFileName(QStringLiteral("grille.pdf"));
+    app->Event_Open();
+    QCOMPARE(app->printer().outputFileName(), QString());
+  }
+
+  // Runs while no template exists.
   void cancelledDialogDoesNothing() {
     m_dialogs.confirm = false;
     print(QSize(100, 100));
@@ -142,7 +161,7 @@ private slots:
     m_dialogs.confirm = false;
     // Nothing saved: the printer is used as it is.
     app->gardermiseenpage.clear();
-    app->ps->setPageLayout(a4(QPageLayout::Portrait, 12));
+    app->printer().setPageLayout(a4(QPageLayout::Portrait, 12));
     print(QSize(558, 724));
     QCOMPARE(m_dialogs.seenLayout.orientation(), QPageLayout::Portrait);
     QCOMPARE(m_dialogs.seenLayout.margins(QPageLayout::Point).left(), 12.0);
@@ -288,7 +307,7 @@ private slots:
   void printerThatCannotStart() {
     setPageOpener({});
     QTemporaryDir dir;
-    QPrinter &printer = *App::instance()->ps;
+    QPrinter &printer = App::instance()->printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString file = dir.filePath(QStringLiteral("no-such-folder/grille.pdf"));
     printer.setOutputFileName(file);
@@ -309,7 +328,7 @@ private slots:
     setPageOpener({});
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("grille.pdf"));
-    QPrinter &printer = *App::instance()->ps;
+    QPrinter &printer = App::instance()->printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
     const qreal left = 18, top = 30;

@@ -1,0 +1,245 @@
+#include "testmain.h"
+
+#include "toolkit/form.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+// A frame holding a sparse array of cells, each with a code inside; two
+// fields whose tab positions run against their creation order, two more
+// inside the frame; a default and a cancel button.
+const ControlRecord kRecords[] = {
+    {.name = "Frame",
+     .index = -1,
+     .kind = Kind::GroupBox,
+     .left = 10,
+     .top = 20,
+     .width = 300,
+     .height = 200,
+     .textSize = 10,
+     .tabIndex = 2},
+    {.name = "Cell",
+     .index = 3,
+     .kind = Kind::Rectangle,
+     .left = 40,
+     .top = 60,
+     .width = 50,
+     .height = 30,
+     .parent = "Frame"},
+    {.name = "Cell",
+     .index = 1,
+     .kind = Kind::Rectangle,
+     .left = 100,
+     .top = 60,
+     .width = 50,
+     .height = 30,
+     .parent = "Frame"},
+    // Placed in the cell of its own index, and in a cell named whole.
+    {.name = "Code",
+     .index = 1,
+     .kind = Kind::Label,
+     .left = 105,
+     .top = 65,
+     .width = 20,
+     .height = 20,
+     .parent = "Cell",
+     .textSize = 10},
+    {.name = "Code",
+     .index = 3,
+     .kind = Kind::Label,
+     .left = 45,
+     .top = 65,
+     .width = 20,
+     .height = 20,
+     .parent = "Cell_3",
+     .textSize = 10,
+     .bold = true},
+    {.name = "Inner",
+     .index = 1,
+     .kind = Kind::TextField,
+     .left = 20,
+     .top = 120,
+     .width = 80,
+     .height = 20,
+     .parent = "Frame",
+     .tabIndex = 1},
+    {.name = "Inner",
+     .index = 0,
+     .kind = Kind::TextField,
+     .left = 120,
+     .top = 120,
+     .width = 80,
+     .height = 20,
+     .parent = "Frame",
+     .tabIndex = 0},
+    {.name = "Last",
+     .index = -1,
+     .kind = Kind::TextField,
+     .left = 10,
+     .top = 230,
+     .width = 80,
+     .height = 20,
+     .tabIndex = 3},
+    {.name = "First",
+     .index = -1,
+     .kind = Kind::TextField,
+     .left = 100,
+     .top = 230,
+     .width = 80,
+     .height = 20,
+     .underline = true,
+     .tabIndex = 0},
+    {.name = "Ok",
+     .index = -1,
+     .kind = Kind::PushButton,
+     .left = 200,
+     .top = 230,
+     .width = 60,
+     .height = 20,
+     .text = "OK",
+     .tabIndex = 1,
+     .isDefault = true},
+    {.name = "Cancel",
+     .index = -1,
+     .kind = Kind::PushButton,
+     .left = 270,
+     .top = 230,
+     .width = 60,
+     .height = 20,
+     .text = "Annuler",
+     .tabIndex = 1,
+     .isCancel = true},
+};
+
+} // namespace
+
+class TestForm : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QWidget> m_content;
+  std::unique_ptr<Form> m_form;
+
+  QWidget *get(const char *name, int index = -1) const {
+    return m_form->controls.get(QString::fromLatin1(name), index);
+  }
+
+private slots:
+  void init() {
+    m_content = std::make_unique<QWidget>();
+    m_form = std::make_unique<Form>();
+    m_form->create(m_content.get(), kRecords);
+    m_form->applyTabOrder(m_content.get());
+  }
+  void cleanup() {
+    m_form.reset();
+    m_content.reset();
+  }
+
+  // By name, by (array name, index) and by object name; nothing for a
+  // missing element or a mangled name.
+  void lookUp_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("single") << "Frame" << -1 << "Frame";
+    QTest::newRow("element") << "Cell" << 3 << "Cell_3";
+    QTest::newRow("element by object name") << "Cell_1" << -1 << "Cell_1";
+    QTest::newRow("array without index") << "Cell" << -1 << "";
+    QTest::newRow("missing element") << "Cell" << 2 << "";
+    QTest::newRow("past the last element") << "Cell" << 4 << "";
+    QTest::newRow("single with index") << "Frame" << 0 << "";
+    QTest::newRow("padded index") << "Cell_03" << -1 << "";
+    QTest::newRow("no such name") << "Cel_3" << -1 << "";
+  }
+  void lookUp() {
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QString, found);
+    QWidget *control = m_form->controls.get(name, index);
+    QCOMPARE(control ? control->objectName() : QString(), found);
+  }
+
+  // Each control knows its index and its window rectangle while its form
+  // lives; a code sits in the cell of its index.
+  void placesAndIndexes() {
+    const Controls &controls = m_form->controls;
+    QCOMPARE(controls.creationOrder().size(), qsizetype(std::size(kRecords)));
+    QCOMPARE(controls.nameCount(), 8);
+    QCOMPARE(controls.named(QStringLiteral("Cell")),
+             QList<QWidget *>({get("Cell", 3), get("Cell", 1)}));
+    for (int i : {1, 3}) {
+      QCOMPARE(get("Code", i)->parentWidget(), get("Cell", i));
+      QCOMPARE(Index(get("Code", i)), i);
+    }
+    QCOMPARE(Index(get("Frame")), -1);
+    QCOMPARE(Index(nullptr), -1);
+    QWidget *code = get("Code", 3);
+    QCOMPARE(windowGeometry(code), QRect(45, 65, 20, 20));
+    QCOMPARE(QRect(code->mapTo(m_content.get(), QPoint(0, 0)), code->size()), windowGeometry(code));
+
+    // The controls outlive their form here: it no longer answers for them.
+    m_form.reset();
+    QCOMPARE(Index(code), -1);
+    QCOMPARE(windowGeometry(code), QRect());
+  }
+
+  // A control gets a font of its own only where its design differs from the
+  // font it inherits; either way it shows the designed one.
+  void fonts() {
+    QWidget *frame = get("Frame");
+    QVERIFY(frame->testAttribute(Qt::WA_SetFont));
+    QCOMPARE(frame->font().pixelSize(), 10);
+    QWidget *plain = get("Code", 1);
+    QVERIFY(!plain->testAttribute(Qt::WA_SetFont));
+    QCOMPARE(plain->font().pixelSize(), 10);
+    QVERIFY(!plain->font().bold());
+    QWidget *bold = get("Code", 3);
+    QVERIFY(bold->testAttribute(Qt::WA_SetFont));
+    QCOMPARE(bold->font().pixelSize(), 10);
+    QVERIFY(bold->font().bold());
+    QVERIFY(get("First")->font().underline());
+    QVERIFY(!get("Last")->testAttribute(Qt::WA_SetFont));
+  }
+
+  // Tab positions order the siblings of each parent, a parent's children
+  // coming right after it; equal positions keep the creation order.
+  void tabOrder() {
+    QStringList order;
+    QWidget *w = get("First");
+    while (order.size() < 6) {
+      if (w->focusPolicy() & Qt::TabFocus)
+        order << w->objectName();
+      w = w->nextInFocusChain();
+    }
+    QCOMPARE(order, QStringList({"First", "Ok", "Cancel", "Inner_0", "Inner_1", "Last"}));
+  }
+
+  // Return presses the default button and Escape the cancel button, while
+  // shown and enabled.
+  void defaultAndCancelButtons() {
+    QStringList pressed;
+    for (const char *name : {"Ok", "Cancel"})
+      connect(static_cast<QPushButton *>(get(name)), &QPushButton::clicked, this,
+              [&pressed, name] { pressed << QString::fromLatin1(name); });
+    m_content->show();
+    const auto press = [this](Qt::Key key) {
+      const QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+      return m_form->pressDefaultButton(&event);
+    };
+    QVERIFY(press(Qt::Key_Return));
+    QVERIFY(press(Qt::Key_Escape));
+    QVERIFY(!press(Qt::Key_Space));
+    get("Cancel")->setEnabled(false);
+    QVERIFY(!press(Qt::Key_Escape));
+    QCOMPARE(pressed, QStringList({"Ok", "Cancel"}));
+  }
+};
+
+VORDANE_TEST_MAIN(TestForm)
+#include "tst_form.moc"

@@ -12,10 +12,10 @@
 #include "window2.h"
 
 #include <QAction>
-#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPrinter>
+#include <QThreadPool>
 #include <QTranslator>
 
 #include <mutex>
@@ -58,14 +58,16 @@ App::App(int &argc, char **argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Vordane"));
   setApplicationVersion(QStringLiteral(VORDANE_VERSION));
   setQuitOnLastWindowClosed(false);
+  // The program runs on one thread; Qt's painting needs no worker per core
+  // to scale the few frames it draws (each idle worker holds memory).
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
 
   // The "System" font of the designs: a sans serif with the metrics of the
-  // usual desktop fonts, so that the designed widths hold.
-  if (QFontDatabase::families().contains(QStringLiteral("Liberation Sans"))) {
-    QFont font = QApplication::font();
-    font.setFamily(QStringLiteral("Liberation Sans"));
-    setFont(font);
-  }
+  // usual desktop fonts, so that the designed widths hold. Where it is not
+  // installed, the font configuration gives its nearest match.
+  QFont font = QApplication::font();
+  font.setFamily(QStringLiteral("Liberation Sans"));
+  setFont(font);
 
   // French everywhere, Qt's own dialogs included.
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

@@ -22,17 +22,12 @@
 
 namespace {
 
-// Qt's own texts in French. The translation is kept in memory from the first
-// time Qt asks for one of them (a dialog, a context menu), which starting the
-// program does not do.
+// Qt's own texts in French. The translation is read the first time Qt asks
+// for one of them (a dialog, a context menu), which starting the program does
+// not do. Where it cannot be read, Qt's texts stay as they are.
 class QtTranslation : public QTranslator {
 public:
   explicit QtTranslation(QObject *parent) : QTranslator(parent) {}
-
-  static bool load(QTranslator &translator) {
-    return translator.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  }
 
   bool isEmpty() const override { return false; }
 
@@ -43,7 +38,10 @@ public:
     // just as well.
     if (qstrcmp(context, "QGuiApplication") == 0 && qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
       return QString();
-    std::call_once(m_read, [this] { load(m_file); });
+    std::call_once(m_read, [this] {
+      (void)m_file.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    });
     return m_file.translate(context, sourceText, disambiguation, n);
   }
 
@@ -71,9 +69,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv) {
 
   // French everywhere, Qt's own dialogs included.
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-  // Installed when the translation can be read, which is checked now.
-  if (QTranslator probe; QtTranslation::load(probe))
-    installTranslator(new QtTranslation(this));
+  installTranslator(new QtTranslation(this));
 
   // The application's menu commands, bound by item name.
   const struct {

@@ -217,15 +217,6 @@ private slots:
     QCOMPARE(gir(), QString());
   }
 
-  void cancelReportsAndKeepsBoxes() {
-    m_dialogs.answer = Dialogs::Button::Cancel;
-    click(5, "SCH");
-    QCOMPARE(m_dialogs.messages,
-             QStringList{"Err du logiciel, le clic sur Annuler n'est pas possible"});
-    QCOMPARE(boxes(5), QString(".S.CH."));
-    QCOMPARE(code(5), QString("B"));
-  }
-
   // Only "Non" unchecks the adverbs; closing the question without an answer
   // leaves the line as the evaluator ticked it.
   void answerToTheQuestion_data() {

@@ -72,13 +72,20 @@ class TstWindow1Identity : public QObject {
       QCoreApplication::processEvents();
   }
 
-  // Opens the Edition menu of the menu bar, as a click on it would, and
-  // closes it again without choosing anything.
-  void openAndCloseMenu() {
+  // Opens the Edition menu of the menu bar, as a click on it would.
+  QMenu *openEditionMenu() {
     QMenu *menu = MenuBar1::instance()->menus().at(1);
     menu->popup(window->mapToGlobal(QPoint(40, 0)));
-    QTRY_VERIFY(menu->isVisible());
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+      return nullptr;
     settle();
+    return menu;
+  }
+
+  // Opens the Edition menu and closes it again without choosing anything.
+  void openAndCloseMenu() {
+    QMenu *menu = openEditionMenu();
+    QVERIFY(menu);
     menu->close();
     QTRY_VERIFY(!menu->isVisible());
     settle();
@@ -86,10 +93,8 @@ class TstWindow1Identity : public QObject {
 
   // Chooses `item` in the Edition menu with the mouse.
   void chooseEditionItem(const char *item) {
-    QMenu *menu = MenuBar1::instance()->menus().at(1);
-    menu->popup(window->mapToGlobal(QPoint(40, 0)));
-    QTRY_VERIFY(menu->isVisible());
-    settle();
+    QMenu *menu = openEditionMenu();
+    QVERIFY(menu);
     QAction *action = MenuBar1::instance()->item(item);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     QTRY_VERIFY(!menu->isVisible());

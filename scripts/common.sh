@@ -1,6 +1,6 @@
 # Shared by scripts/run and scripts/test: installs the Debian packages the
 # project needs when one is missing.
-PACKAGES="cmake ninja-build g++ qt6-base-dev libfontconfig-dev qt6-translations-l10n fonts-liberation2 xvfb xauth poppler-utils"
+PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-liberation2 xvfb xauth poppler-utils"
 
 install_missing_packages() {
   local missing=""

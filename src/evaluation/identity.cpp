@@ -45,17 +45,19 @@ QString dayMonthYear(const QDate &date) {
   return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-std::optional<int> ageOn(const QString &birth, const QDate &today) {
+std::optional<QString> ageText(const QString &birth, const QDate &today) {
   const QString text = dateFieldText(birth);
   if (text.size() != 10)
     return std::nullopt;
   const QDate born = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
   if (!born.isValid())
     return std::nullopt;
+  if (born > today)
+    return QString();
   int age = today.year() - born.year();
   if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day()))
     --age;
-  return age;
+  return QString::number(age);
 }
 
 } // namespace identity

@@ -30,10 +30,11 @@ bool dateIsIncomplete(const QString &fieldText);
 // A date in the form DD/MM/YYYY, whatever the system's date settings.
 QString dayMonthYear(const QDate &date);
 
-// The age in whole years on `today` of a person born on `birth`, typed as
-// DD/MM/YYYY whatever the system's date settings. On the birthday the new
-// year counts; a birth date after today gives a negative age. Nothing when
-// the text is empty or is no real date.
-std::optional<int> ageOn(const QString &birth, const QDate &today);
+// What the age field holds on `today` for the birth date `birth`, typed as
+// DD/MM/YYYY whatever the system's date settings: the age in whole years, the
+// new year counting on the birthday itself, or an empty text for a birth date
+// after today, which is no age. Nothing, so that the age field keeps its text,
+// when the birth date is empty or is no real date.
+std::optional<QString> ageText(const QString &birth, const QDate &today);
 
 } // namespace identity

@@ -113,6 +113,9 @@ private:
   void _CreateControls8();
   void _CreateControls9();
 
+  // The age field takes the age that the birth date gives, when it gives one.
+  void setAgeFromBirthDate();
+
   QWidget *m_content = nullptr;
 
   // The controls that the handlers reach, found once after their creation.

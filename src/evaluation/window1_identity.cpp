@@ -78,15 +78,21 @@ void Window1::DateEvalEF_LostFocus(QWidget *sender) {
 
 void Window1::DateNaissanceEF_LostFocus(QWidget *sender) {
   keepFocusOnIncompleteDate(sender);
+  setAgeFromBirthDate();
 }
 
-void Window1::AgeEF_GotFocus(QWidget *sender) {
-  auto *ageField = qobject_cast<QLineEdit *>(sender);
+void Window1::AgeEF_GotFocus(QWidget *) {
+  setAgeFromBirthDate();
+}
+
+void Window1::setAgeFromBirthDate() {
+  QLineEdit *ageField = field("AgeEF");
   QLineEdit *birthField = field("DateNaissanceEF");
   if (!ageField || !birthField)
     return;
-  if (const std::optional<int> age = identity::ageOn(birthField->text(), appClock().now().date()))
-    ageField->setText(QString::number(*age));
+  if (const std::optional<QString> age =
+          identity::ageText(birthField->text(), appClock().now().date()))
+    ageField->setText(*age);
 }
 
 bool Window1::StaticText21_MouseDown(QWidget *, int, int) {
@@ -129,7 +135,7 @@ void Window1::Canvas1_Paint(QWidget *, QPainter &g) {
 }
 
 void Window1::PushButton1_Action(QWidget *) {
-  dialogs().messageBox(QStringLiteral("Vordane Pro est une version évoluée d'Vordane qui vous "
+  dialogs().messageBox(QStringLiteral("Vordane Pro est une version évoluée de Vordane qui vous "
                                       "permet d'archiver les grilles GIR, faire des "
                                       "statistiques, ...\n\nUn version démo gratuite est "
                                       "disponible sur le site " VORDANE_MAKER_HOST "."));

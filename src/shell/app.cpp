@@ -15,51 +15,12 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPrinter>
-#include <QThreadPool>
 #include <QTranslator>
-
-#include <mutex>
-
-namespace {
-
-// Qt's own texts in French. The translation is read the first time Qt asks
-// for one of them (a dialog, a context menu), which starting the program does
-// not do. Where it cannot be read, Qt's texts stay as they are.
-class QtTranslation : public QTranslator {
-public:
-  explicit QtTranslation(QObject *parent) : QTranslator(parent) {}
-
-  bool isEmpty() const override { return false; }
-
-  QString translate(const char *context, const char *sourceText, const char *disambiguation,
-                    int n) const override {
-    // Qt asks for the writing direction as soon as a translation is
-    // installed. French runs from left to right, which no translation says
-    // just as well.
-    if (qstrcmp(context, "QGuiApplication") == 0 && qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
-      return QString();
-    std::call_once(m_read, [this] {
-      (void)m_file.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    });
-    return m_file.translate(context, sourceText, disambiguation, n);
-  }
-
-private:
-  mutable std::once_flag m_read;
-  mutable QTranslator m_file;
-};
-
-} // namespace
 
 App::App(int &argc, char **argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Vordane"));
   setApplicationVersion(QStringLiteral(VORDANE_VERSION));
   setQuitOnLastWindowClosed(false);
-  // The program runs on one thread; Qt's painting needs no worker per core
-  // to scale the few frames it draws (each idle worker holds memory).
-  QThreadPool::globalInstance()->setMaxThreadCount(1);
-
   // The "System" font of the designs: a sans serif with the metrics of the
   // usual desktop fonts, so that the designed widths hold. Where it is not
   // installed, the font configuration gives its nearest match.
@@ -69,7 +30,15 @@ App::App(int &argc, char **argv) : QApplication(argc, argv) {
 
   // French everywhere, Qt's own dialogs included.
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-  installTranslator(new QtTranslation(this));
+  auto *translator = new QTranslator(this);
+  if (translator->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(translator);
+  else {
+    delete translator;
+    qWarning("Vordane : la traduction française de Qt (qtbase_fr.qm) n'a pas pu être chargée ; "
+             "les textes propres à Qt restent en anglais.");
+  }
 
   // The application's menu commands, bound by item name.
   const struct {

@@ -71,7 +71,7 @@ void MenuBar1::Untitled0() {
   m_menus.append(
       buildMenu("FichierMenu", "&Fichier",
                 {
-                    {"AproposdVordane", "A propos d'Vordane", nullptr, QAction::AboutRole, nullptr},
+                    {"AproposdVordane", "A propos de Vordane", nullptr, QAction::AboutRole, nullptr},
                     {"FichierMiseenpage", "Mise en page ...", nullptr, QAction::NoRole, nullptr},
                     {"FileQuit", "Quitter", "Ctrl+Q", QAction::QuitRole, nullptr},
                 }));

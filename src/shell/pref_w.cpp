@@ -19,7 +19,7 @@ const ControlRecord kControls[] = {
      .top = 35,
      .width = 318,
      .height = 43,
-     .text = "Vérifier la disponibilité d'une nouvelle version d'Vordane au démarrage de "
+     .text = "Vérifier la disponibilité d'une nouvelle version de Vordane au démarrage de "
              "l'application"},
     {.name = "FermerBTN",
      .index = -1,

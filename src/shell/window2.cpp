@@ -22,7 +22,7 @@ const ControlRecord kControls[] = {
      .top = 54,
      .width = 425,
      .height = 101,
-     .text = "1- Pensez à retourner régulièrement sur le site d'Vordane pour télécharger la "
+     .text = "1- Pensez à retourner régulièrement sur le site de Vordane pour télécharger la "
              "dernière version.\n\n2- Découvrez Vordane version \"Pro\" qui conserve toutes les "
              "grilles GIR de vos patients dans une base de données pour les retrouver "
              "ultérieurement et faire des statistiques",

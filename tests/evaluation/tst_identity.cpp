@@ -89,31 +89,33 @@ private slots:
   void age_data() {
     QTest::addColumn<QString>("birth");
     QTest::addColumn<QDate>("today");
-    QTest::addColumn<int>("age"); // -999: no age
+    QTest::addColumn<QString>("age"); // kKeep: the age field keeps its text
     const QDate today(2026, 12, 13);
-    QTest::newRow("day before the birthday") << "13/12/1950" << QDate(2026, 12, 12) << 75;
-    QTest::newRow("on the birthday") << "13/12/1950" << today << 76;
-    QTest::newRow("month before the birthday") << "14/01/1950" << QDate(2026, 1, 13) << 75;
-    QTest::newRow("later month, earlier day") << "28/02/1950" << QDate(2026, 3, 1) << 76;
-    QTest::newRow("day first, not month first") << "01/02/2000" << QDate(2026, 1, 15) << 25;
-    QTest::newRow("born today") << "13/12/2026" << today << 0;
-    QTest::newRow("later this year") << "14/12/2026" << today << -1;
-    QTest::newRow("later year") << "01/01/2030" << today << -4;
-    QTest::newRow("leap day, day before") << "29/02/2000" << QDate(2026, 2, 28) << 25;
-    QTest::newRow("empty") << "" << today << -999;
-    QTest::newRow("mask separators only") << "//" << today << -999;
-    QTest::newRow("incomplete") << "12/03/19" << today << -999;
-    QTest::newRow("impossible day and month") << "99/99/9999" << today << -999;
-    QTest::newRow("31 February") << "31/02/1950" << today << -999;
-    QTest::newRow("month first") << "12/31/1950" << today << -999;
+    QTest::newRow("day before the birthday") << "13/12/1950" << QDate(2026, 12, 12) << "75";
+    QTest::newRow("on the birthday") << "13/12/1950" << today << "76";
+    QTest::newRow("month before the birthday") << "14/01/1950" << QDate(2026, 1, 13) << "75";
+    QTest::newRow("later month, earlier day") << "28/02/1950" << QDate(2026, 3, 1) << "76";
+    QTest::newRow("day first, not month first") << "01/02/2000" << QDate(2026, 1, 15) << "25";
+    QTest::newRow("born today") << "13/12/2026" << today << "0";
+    QTest::newRow("tomorrow: no age") << "14/12/2026" << today << "";
+    QTest::newRow("later year: no age") << "01/01/2030" << today << "";
+    QTest::newRow("leap day, day before") << "29/02/2000" << QDate(2026, 2, 28) << "25";
+    QTest::newRow("empty") << "" << today << kKeep;
+    QTest::newRow("mask separators only") << "//" << today << kKeep;
+    QTest::newRow("incomplete") << "12/03/19" << today << kKeep;
+    QTest::newRow("impossible day and month") << "99/99/9999" << today << kKeep;
+    QTest::newRow("31 February") << "31/02/1950" << today << kKeep;
+    QTest::newRow("month first") << "12/31/1950" << today << kKeep;
   }
   void age() {
     QFETCH(QString, birth);
     QFETCH(QDate, today);
-    QFETCH(int, age);
-    const std::optional<int> computed = ageOn(birth, today);
-    QCOMPARE(computed.value_or(-999), age);
+    QFETCH(QString, age);
+    QCOMPARE(ageText(birth, today).value_or(kKeep), age);
   }
+
+private:
+  static inline const QString kKeep = QStringLiteral("<keep>");
 };
 
 VORDANE_TEST_MAIN(TstIdentity)

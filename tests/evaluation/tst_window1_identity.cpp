@@ -213,29 +213,59 @@ private slots:
     QCOMPARE(QApplication::focusWidget(), evaluation);
   }
 
+  // The age follows the birth date when the age field is entered and when
+  // the birth date is left.
   void age_data() {
     QTest::addColumn<QString>("birthDigits");
     QTest::addColumn<QDate>("today");
-    QTest::addColumn<QString>("age");
-    QTest::newRow("day before the birthday") << "13121950" << QDate(2026, 12, 12) << "75";
-    QTest::newRow("on the birthday") << "13121950" << QDate(2026, 12, 13) << "76";
-    QTest::newRow("day first whatever the system") << "01022000" << QDate(2026, 1, 15) << "25";
-    QTest::newRow("born today") << "13122026" << QDate(2026, 12, 13) << "0";
-    QTest::newRow("later this year") << "14122026" << QDate(2026, 12, 13) << "-1";
-    QTest::newRow("empty keeps what was typed") << "" << QDate(2026, 12, 13) << "80";
-    QTest::newRow("impossible date keeps it") << "31021950" << QDate(2026, 12, 13) << "80";
-    QTest::newRow("no real date keeps it") << "99999999" << QDate(2026, 12, 13) << "80";
+    QTest::addColumn<bool>("enterAge"); // else leave the birth date for another field
+    QTest::addColumn<QString>("age");   // the age field held "80" before
+    for (const bool enterAge : {true, false}) {
+      const QByteArray way = enterAge ? ", entering the age" : ", leaving the birth date";
+      const auto row = [&](const char *name, const char *digits, QDate today, const char *age) {
+        QTest::newRow(name + way) << digits << today << enterAge << age;
+      };
+      row("day before the birthday", "13121950", QDate(2026, 12, 12), "75");
+      row("on the birthday", "13121950", QDate(2026, 12, 13), "76");
+      row("day first whatever the system", "01022000", QDate(2026, 1, 15), "25");
+      row("born today", "13122026", QDate(2026, 12, 13), "0");
+      row("later this year: no age", "14122026", QDate(2026, 12, 13), "");
+      row("later year: no age", "01012030", QDate(2026, 12, 13), "");
+      row("empty keeps what was typed", "", QDate(2026, 12, 13), "80");
+      row("impossible date keeps it", "31021950", QDate(2026, 12, 13), "80");
+      row("no real date keeps it", "99999999", QDate(2026, 12, 13), "80");
+    }
   }
   void age() {
     QFETCH(QString, birthDigits);
     QFETCH(QDate, today);
+    QFETCH(bool, enterAge);
     QFETCH(QString, age);
     openWindow(today);
     QLineEdit *ageField = field("AgeEF");
     ageField->setText("80");
     typeDate(field("DateNaissanceEF"), birthDigits);
-    ageField->setFocus();
+    if (enterAge)
+      ageField->setFocus();
+    else
+      field("DossierEF")->setFocus();
     QCOMPARE(ageField->text(), age);
+  }
+
+  // A birth date changed after the age was worked out gives the new age,
+  // without entering the age field again.
+  void ageFollowsAChangedBirthDate() {
+    openWindow(QDate(2026, 12, 13));
+    QLineEdit *birth = field("DateNaissanceEF");
+    QLineEdit *ageField = field("AgeEF");
+    typeDate(birth, "13121950");
+    QTest::keyClick(birth, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ageField);
+    QCOMPARE(ageField->text(), QString("76"));
+    typeDate(birth, "15031938");
+    QTest::mouseClick(field("NomEF"), Qt::LeftButton);
+    QCOMPARE(ageField->text(), QString("88"));
+    QCOMPARE(birth->text(), QString("15/03/1938"));
   }
 
   // The age field may get the focus just before the incomplete date of
@@ -422,7 +452,7 @@ private slots:
   void proMessageBeforeProPage() {
     window->form.controls.get<QPushButton>("PushButton1")->click();
     const QString message =
-        QStringLiteral("message: Vordane Pro est une version évoluée d'Vordane qui vous permet "
+        QStringLiteral("message: Vordane Pro est une version évoluée de Vordane qui vous permet "
                        "d'archiver les grilles GIR, faire des statistiques, ...\n\n"
                        "Un version démo gratuite est disponible sur le site ") +
         VORDANE_MAKER_HOST ".";

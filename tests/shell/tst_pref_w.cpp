@@ -64,7 +64,7 @@ private slots:
     QCOMPARE(window->windowModality(), Qt::NonModal);
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(window->majautoCB()->text().replace(u'\n', u' '),
-             QStringLiteral("Vérifier la disponibilité d'une nouvelle version d'Vordane au "
+             QStringLiteral("Vérifier la disponibilité d'une nouvelle version de Vordane au "
                             "démarrage de l'application"));
     QCOMPARE(window->majautoCB()->geometry(), QRect(20, 35, 318, 43));
     // The whole text, indicator included, fits in the box.

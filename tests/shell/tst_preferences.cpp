@@ -18,7 +18,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <grp.h>
+#include <unistd.h>
+
 namespace {
+
+// The unprivileged user and group that a child run as root turns into.
+constexpr uid_t kNobody = 65534;
 
 // Shows what start-up does on the standard output: each message it shows and
 // the window it opens, then how it ends.
@@ -60,6 +66,10 @@ class TestPreferences : public QObject {
 
 private slots:
   void init() {
+    // The save child must meet Qt's first text in the save itself: removing
+    // a missing file would make one.
+    if (qEnvironmentVariableIsSet("VORDANE_SAVE_CHILD"))
+      return;
     QVERIFY(m_dir.isValid());
     QFile::remove(path());
   }
@@ -158,21 +168,55 @@ private slots:
   }
 
   // A writable file in a folder that the user may not write into is saved
-  // in place.
+  // in place. The save runs in a fresh child process, whose first French text
+  // is the error of the temporary file that cannot be made there; as root,
+  // the child gives up its rights first, since root may write anywhere.
   void saveInAReadOnlyFolder() {
     const QString locked = folder() + "/locked";
     QVERIFY(QDir().mkdir(locked));
     const QString file = locked + "/vordane.pref";
     writeAll(file, "recherchemaj;oui\n");
-    QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool folderStillWritable = QFile(locked + "/probe").open(QIODevice::WriteOnly);
-    if (!folderStillWritable)
-      QCOMPARE(savePreferenceFile(locked, "non"), PrefResult::Ok);
-    QFile::setPermissions(locked,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (folderStillWritable)
-      QSKIP("this user may write into any folder");
+    if (::geteuid() == 0) {
+      QVERIFY(::chown(QFile::encodeName(file).constData(), kNobody, kNobody) == 0);
+      QVERIFY(QFile::setPermissions(folder(), kOwnerOnly | QFileDevice::ExeOther));
+    }
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                          QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(locked, readOnly));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VORDANE_SAVE_CHILD", locked);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"saveChild"});
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray output = child.readAllStandardOutput();
+    QFile::setPermissions(locked, kOwnerOnly);
+    QFile::setPermissions(folder(), kOwnerOnly);
+    QVERIFY2(output.contains("save: 0\n"), output.constData());
     QCOMPARE(readAll(file), QByteArray("recherchemaj;non\n"));
+  }
+
+  // The save, as a child of saveInAReadOnlyFolder.
+  void saveChild() {
+    const QString locked = qEnvironmentVariable("VORDANE_SAVE_CHILD");
+    if (locked.isEmpty())
+      QSKIP("only run as a child of saveInAReadOnlyFolder");
+    m_dir.remove(); // made as root, before the rights are given up
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+      std::printf("cannot give up root's rights\n");
+      std::_Exit(1);
+    }
+    // The folder really is closed to this user (asked without Qt, which
+    // would make a text of the failure).
+    if (::access(QFile::encodeName(locked).constData(), W_OK) == 0) {
+      std::printf("the folder is writable\n");
+      std::_Exit(1);
+    }
+    std::printf("save: %d\n", int(savePreferenceFile(locked, "non")));
+    std::fflush(stdout);
+    std::_Exit(0);
   }
 
   void folderWhereTheFileCannotBeCreated() {

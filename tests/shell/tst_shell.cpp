@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -70,7 +71,7 @@ private slots:
       QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(menu)
                           << QString::fromUtf8(text) << QString::fromUtf8(shortcut) << int(role);
     };
-    row("AproposdVordane", "FichierMenu", "A propos d'Vordane", "", QAction::AboutRole);
+    row("AproposdVordane", "FichierMenu", "A propos de Vordane", "", QAction::AboutRole);
     row("FichierMiseenpage", "FichierMenu", "Mise en page ...", "", QAction::NoRole);
     row("FileQuit", "FichierMenu", "Quitter", "Ctrl+Q", QAction::QuitRole);
     row("EditUndo", "EditionMenu", "Annuler", "Ctrl+Z", QAction::NoRole);
@@ -169,6 +170,13 @@ private slots:
     QVERIFY(farewell->isVisible());
     QVERIFY(!Window1::live());
     QVERIFY(!App::instance()->quitting());
+  }
+
+  void farewellText() {
+    const QString text = Window2::instance()->form.controls.get<QLabel>("StaticText1")->text();
+    QVERIFY2(text.startsWith("1- Pensez à retourner régulièrement sur le site de Vordane pour "
+                             "télécharger la dernière version.\n\n"),
+             qPrintable(text));
   }
 
   void farewellLinks() {

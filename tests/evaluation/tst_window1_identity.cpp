@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include <memory>
@@ -298,9 +299,6 @@ private slots:
     QTest::newRow("age over a date of birth") << "AgeEF"
                                               << "13121950"
                                               << "80";
-    QTest::newRow("incomplete date") << "DateNaissanceEF"
-                                     << ""
-                                     << "1203";
   }
   void menuWhileTyping() {
     QFETCH(QString, name);
@@ -321,6 +319,40 @@ private slots:
     QCOMPARE(edit->text(), text);
     QCOMPARE(edit->selectedText(), selected);
     QVERIFY(edit->isUndoAvailable());
+  }
+
+  // The menu bar, opened from the keyboard while typing, keeps the keyboard
+  // until it is left: no rule of the field runs, and an incomplete date does
+  // not take the focus back from the open menu.
+  void keyboardMenuWhileTyping_data() {
+    menuWhileTyping_data();
+    QTest::newRow("incomplete date") << "DateNaissanceEF"
+                                     << ""
+                                     << "1203";
+  }
+  void keyboardMenuWhileTyping() {
+    QFETCH(QString, name);
+    QFETCH(QString, birthDigits);
+    QFETCH(QString, typed);
+    if (!birthDigits.isEmpty())
+      typeDate(field("DateNaissanceEF"), birthDigits);
+    QLineEdit *edit = field(name.toUtf8().constData());
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    const QString text = edit->text();
+
+    QTest::keyClick(edit, Qt::Key_F, Qt::AltModifier); // opens the Fichier menu
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    settle();
+    QVERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), window->menuBar());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape); // closes the menu
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(window->menuBar(), Qt::Key_Escape); // leaves the menu bar
+    settle();
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->text(), text);
   }
 
   // Couper then Annuler, chosen in the Edition menu, act on the field.

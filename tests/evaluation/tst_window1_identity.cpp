@@ -102,6 +102,21 @@ class TstWindow1Identity : public QObject {
     settle();
   }
 
+  // Types the text of the current row of a menu test into its field, over a
+  // date of birth typed first when the row has one; answers the field.
+  QLineEdit *typeRow() {
+    QFETCH(QString, name);
+    QFETCH(QString, birthDigits);
+    QFETCH(QString, typed);
+    if (!birthDigits.isEmpty())
+      typeDate(field("DateNaissanceEF"), birthDigits);
+    QLineEdit *edit = field(name.toUtf8().constData());
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    return edit;
+  }
+
   // The focusable control that Tab leaves for `control`.
   static QWidget *beforeInTabChain(QWidget *control) {
     QWidget *w = control->previousInFocusChain();
@@ -301,15 +316,7 @@ private slots:
                                               << "80";
   }
   void menuWhileTyping() {
-    QFETCH(QString, name);
-    QFETCH(QString, birthDigits);
-    QFETCH(QString, typed);
-    if (!birthDigits.isEmpty())
-      typeDate(field("DateNaissanceEF"), birthDigits);
-    QLineEdit *edit = field(name.toUtf8().constData());
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, typed);
+    QLineEdit *edit = typeRow();
     edit->setSelection(1, 2);
     const QString text = edit->text(), selected = edit->selectedText();
     QVERIFY(edit->isUndoAvailable());
@@ -331,15 +338,7 @@ private slots:
                                      << "1203";
   }
   void keyboardMenuWhileTyping() {
-    QFETCH(QString, name);
-    QFETCH(QString, birthDigits);
-    QFETCH(QString, typed);
-    if (!birthDigits.isEmpty())
-      typeDate(field("DateNaissanceEF"), birthDigits);
-    QLineEdit *edit = field(name.toUtf8().constData());
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, typed);
+    QLineEdit *edit = typeRow();
     const QString text = edit->text();
 
     QTest::keyClick(edit, Qt::Key_F, Qt::AltModifier); // opens the Fichier menu

@@ -22,6 +22,29 @@
 
 #include <cstdlib>
 
+#include <sys/syscall.h>
+
+namespace {
+
+// Whether the main thread of process `pid` is blocked waiting for events
+// (in poll or ppoll), as an event loop with nothing to do is.
+bool waitsForEvents(qint64 pid) {
+  QFile call(QStringLiteral("/proc/%1/syscall").arg(pid));
+  if (!call.open(QIODevice::ReadOnly))
+    return false;
+  bool ok = false;
+  const long number = call.readAll().split(' ').value(0).toLong(&ok);
+  if (!ok)
+    return false; // running, or gone
+#ifdef SYS_poll
+  if (number == SYS_poll)
+    return true;
+#endif
+  return number == SYS_ppoll;
+}
+
+} // namespace
+
 class FakeDialogs : public Dialogs {
 public:
   int pageSetups = 0;
@@ -307,6 +330,11 @@ private slots:
     QVERIFY(process.waitForStarted());
     const QString file = home.path() + "/.config/vordane.pref";
     QTRY_COMPARE_WITH_TIMEOUT(readAll(file), QByteArray("recherchemaj;oui\n"), 30000);
+    QCOMPARE(process.state(), QProcess::Running);
+    // The file is written before the event loop starts: once the program
+    // waits there for events, it has not quit after writing.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        waitsForEvents(process.processId()) || process.state() != QProcess::Running, 30000);
     QCOMPARE(process.state(), QProcess::Running);
     QCOMPARE(QFileInfo(home.path() + "/.config").permissions() & kAnyone, kOwnerOnly);
     process.kill();

@@ -6,7 +6,6 @@
 #include <memory>
 
 class QPrinter;
-class QTranslator;
 
 // The application object: lives from start-up to the end of the process and
 // holds the page setup and the preference value.

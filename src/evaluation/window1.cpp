@@ -134,9 +134,9 @@ void Window1::_CreateControls9() {
   // The contact address is a setting: its link widens to show the whole
   // address, from its designed left and top.
   auto *contact = form.controls.get<QLabel>(QStringLiteral("StaticText49"));
-  QRect rect = windowGeometry(contact);
+  QRect rect = form.windowGeometry(contact);
   rect.setWidth(std::max(rect.width(), contact->sizeHint().width()));
-  setWindowGeometry(contact, rect);
+  form.setWindowGeometry(contact, rect);
 }
 
 void Window1::findControls() {

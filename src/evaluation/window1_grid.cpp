@@ -32,7 +32,7 @@ void setAdverbs(const Window1 &w, int line, bool checked) {
 
 // Shared by the four adverb boxes.
 void adverbAction(Window1 &w, QWidget *sender) {
-  const int line = Index(sender);
+  const int line = w.form.Index(sender);
   if (isChecked(sender)) {
     w.aucunpbcb(line)->setChecked(false);
     w.Check3Adv(line);
@@ -123,7 +123,7 @@ void Window1::Check3Adv(int line) {
 }
 
 void Window1::nefaitpascb_Action(QWidget *sender) {
-  const int line = Index(sender);
+  const int line = form.Index(sender);
   if (isChecked(sender)) {
     PasCheck3Adv = true;
     setAdverbs(*this, line, true);
@@ -148,7 +148,7 @@ void Window1::habituellementcb_Action(QWidget *sender) {
 }
 
 void Window1::aucunpbcb_Action(QWidget *sender) {
-  const int line = Index(sender);
+  const int line = form.Index(sender);
   if (isChecked(sender)) {
     setAdverbs(*this, line, false);
     nefaitpascb(line)->setChecked(false);

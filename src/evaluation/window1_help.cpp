@@ -36,13 +36,14 @@ void Window1::VariableST_MouseUp(QWidget *, int, int) {
 void Window1::VariableST_MouseEnter(QWidget *sender) {
   if (!AideFlottantCB()->isChecked())
     return;
-  const QRect label = windowGeometry(sender);
+  const QRect label = form.windowGeometry(sender);
   showFloatingHelp(m_content, QPoint(label.left() + 200, label.top() + 90),
-                   AideString.at(Index(sender)));
+                   AideString.at(form.Index(sender)));
 }
 
 void Window1::PatADomMD_MouseEnter(QWidget *sender) {
   if (!AideFlottantCB()->isChecked())
     return;
-  showFloatingHelp(m_content, QPoint(200, windowGeometry(sender).top() + 90), placeOfLifeHelp());
+  showFloatingHelp(m_content, QPoint(200, form.windowGeometry(sender).top() + 90),
+                   placeOfLifeHelp());
 }

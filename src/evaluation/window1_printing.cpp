@@ -36,8 +36,8 @@ PrintValues printValues(const Window1 &w, const QDateTime &moment) {
   PrintValues v;
   v.moment = moment;
   v.version = App::ShortVersion();
-  v.groupBox1Top = windowGeometry(w.GroupBox1()).top();
-  v.groupBox2Top = windowGeometry(w.GroupBox2()).top();
+  v.groupBox1Top = w.form.windowGeometry(w.GroupBox1()).top();
+  v.groupBox2Top = w.form.windowGeometry(w.GroupBox2()).top();
   for (int i = 0; i < static_cast<int>(v.nivo1ST.size()); ++i)
     v.nivo1ST[i] = textOf(w.nivo1ST(i));
   for (int k = 0; k < static_cast<int>(v.nivo2ST.size()); ++k)

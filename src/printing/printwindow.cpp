@@ -101,11 +101,11 @@ void PrintWindow::GIRST_Open(QWidget *sender) {
 }
 
 void PrintWindow::nivo1ST_Open(QWidget *sender) {
-  static_cast<QLabel *>(sender)->setText(textOf(Window1::instance()->nivo1ST(Index(sender))));
+  static_cast<QLabel *>(sender)->setText(textOf(Window1::instance()->nivo1ST(form.Index(sender))));
 }
 
 void PrintWindow::nivo2ST_Open(QWidget *sender) {
-  static_cast<QLabel *>(sender)->setText(textOf(Window1::instance()->nivo2ST(Index(sender))));
+  static_cast<QLabel *>(sender)->setText(textOf(Window1::instance()->nivo2ST(form.Index(sender))));
 }
 
 void PrintWindow::logo_Paint(QWidget *, QPainter &g) {

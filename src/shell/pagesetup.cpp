@@ -15,6 +15,13 @@ bool toNumber(const QString &text, qreal &value) {
   value = text.toDouble(&ok); // QString::toDouble always reads the C locale
   return ok && value >= 0;
 }
+
+// A page side is more than 0 as written back: one that `number` rounds to
+// 0.00 is no side.
+bool toSide(const QString &text, qreal &value) {
+  qreal written = 0;
+  return toNumber(text, value) && toNumber(number(value), written) && written > 0;
+}
 } // namespace
 
 QString encodePageLayout(const QPageLayout &layout) {
@@ -49,7 +56,7 @@ bool decodePageLayout(const QString &text, QPageLayout &layout) {
   } else if (parts[1].startsWith(QLatin1String("pt:"))) {
     const QStringList wh = parts[1].mid(3).split(QLatin1Char('x'));
     qreal w = 0, h = 0;
-    if (wh.size() != 2 || !toNumber(wh[0], w) || !toNumber(wh[1], h) || w <= 0 || h <= 0)
+    if (wh.size() != 2 || !toSide(wh[0], w) || !toSide(wh[1], h))
       return false;
     size = QPageSize(QSizeF(w, h), QPageSize::Point);
   } else {

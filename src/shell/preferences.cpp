@@ -33,6 +33,29 @@ bool writePreferenceLine(const QString &path, const QString &majauto) {
   return file.commit();
 }
 
+// Makes the missing folders of `path`, from the first missing one down, each
+// for its owner only from its creation; folders that exist are left as they
+// are. False when one of them cannot be made.
+bool makeOwnerOnlyPath(const QString &path) {
+  QStringList missing;
+  QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  while (!QFileInfo::exists(folder)) {
+    missing.prepend(folder);
+    const QString parent = QFileInfo(folder).path();
+    if (parent == folder)
+      break;
+    folder = parent;
+  }
+  const QFileDevice::Permissions ownerOnly =
+      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+  for (const QString &made : std::as_const(missing)) {
+    // Another process may have made it meanwhile: it is then used as it is.
+    if (!QDir().mkdir(made, ownerOnly) && !QFileInfo(made).isDir())
+      return false;
+  }
+  return true;
+}
+
 } // namespace
 
 QString prefMessage(PrefResult result) {
@@ -67,9 +90,8 @@ QString preferencesFolder() {
     return {};
   // A new account has no configuration folder yet: it is made on demand,
   // readable by its owner only.
-  if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
-    QFile::setPermissions(folder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  if (!makeOwnerOnlyPath(folder))
+    return {};
   const QFileInfo info(folder);
   return info.isDir() ? info.absoluteFilePath() : QString();
 }

@@ -20,9 +20,9 @@ QString prefMessage(PrefResult result);
 // else "non". Nothing is trimmed.
 QString majautoFromFirstLine(const QString &firstLine);
 
-// The user's preferences folder as an absolute path, created with mode 0700
-// when it does not exist; empty when the platform names none or the folder
-// cannot be created.
+// The user's preferences folder as an absolute path. When it does not exist,
+// it and every missing folder above it are created with mode 0700; empty when
+// the platform names none or a folder cannot be created.
 QString preferencesFolder();
 
 // The preference file's path in `folder`.

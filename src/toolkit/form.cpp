@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QGlobalStatic>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,22 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-// What the code reads back about a control, kept when it is created.
-struct ControlInfo {
-  int index = -1; // element index, -1: no array element
-  int tabIndex = -1;
-  QRect windowRect;
-  bool cancel = false; // a push button that Escape presses
-};
-
-// The information of every control that a live form created.
-using ControlInfos = QHash<const QObject *, ControlInfo>;
-Q_GLOBAL_STATIC(ControlInfos, controlInfos)
-
-ControlInfo infoOf(const QObject *control) {
-  return controlInfos->value(control);
-}
 
 QString objectNameOf(const QString &name, int index) {
   return index < 0 ? name : name + QLatin1Char('_') + QString::number(index);
@@ -211,21 +194,6 @@ EventRelay *relayOf(QWidget *w, QList<QPointer<QObject>> &relays) {
 
 } // namespace
 
-int Index(const QObject *control) {
-  return infoOf(control).index;
-}
-
-QRect windowGeometry(const QWidget *control) {
-  return infoOf(control).windowRect;
-}
-
-void setWindowGeometry(QWidget *control, const QRect &rect) {
-  const QPoint origin = windowGeometry(control).topLeft() - control->pos();
-  control->setGeometry(rect.translated(-origin));
-  if (const auto info = controlInfos->find(control); info != controlInfos->end())
-    info->windowRect = rect;
-}
-
 void Controls::add(const QString &name, int index, QWidget *control) {
   Named &named = m_byName[name];
   if (index < 0) {
@@ -276,7 +244,7 @@ void Form::create(QWidget *content, std::span<const ControlRecord> records) {
     w->setObjectName(objectNameOf(name, r.index));
     controls.add(name, r.index, w);
     const QRect rect = recordRect(r);
-    controlInfos->insert(w, {r.index, r.tabIndex, rect, r.kind == Kind::PushButton && r.isCancel});
+    m_infos.insert(w, {r.index, r.tabIndex, rect, r.kind == Kind::PushButton && r.isCancel});
 
     // Only a font that differs from the inherited one is set on the control.
     const QFont inherited = w->font();
@@ -318,7 +286,7 @@ void Form::applyTabOrder(QWidget *content) {
   };
   QHash<const QWidget *, QList<Child>> children;
   for (QWidget *w : controls.creationOrder())
-    children[w->parentWidget()].append({infoOf(w).tabIndex, w});
+    children[w->parentWidget()].append({m_infos.value(w).tabIndex, w});
 
   QList<QWidget *> chain;
   std::function<void(const QWidget *)> walk = [&](const QWidget *parent) {
@@ -390,9 +358,6 @@ Form::~Form() {
   // (a focused field loses the focus while the controls are destroyed).
   for (const QPointer<QObject> &relay : std::as_const(m_relays))
     delete relay.data();
-  if (!controlInfos.isDestroyed())
-    for (const QWidget *w : controls.creationOrder())
-      controlInfos->remove(w);
 }
 
 bool Form::pressDefaultButton(const QKeyEvent *event) const {
@@ -404,7 +369,7 @@ bool Form::pressDefaultButton(const QKeyEvent *event) const {
     auto *button = qobject_cast<QPushButton *>(w);
     if (!button || !button->isVisible() || !button->isEnabled())
       continue;
-    if (enter ? button->isDefault() : infoOf(button).cancel) {
+    if (enter ? button->isDefault() : m_infos.value(button).cancel) {
       button->click();
       return true;
     }
@@ -417,4 +382,19 @@ void Form::open() {
   for (QWidget *control : controls.creationOrder())
     for (const PlainFn &fn : opens.value(control))
       fn(control);
+}
+
+int Form::Index(const QObject *control) const {
+  return m_infos.value(control).index;
+}
+
+QRect Form::windowGeometry(const QWidget *control) const {
+  return m_infos.value(control).windowRect;
+}
+
+void Form::setWindowGeometry(QWidget *control, const QRect &rect) {
+  const QPoint origin = windowGeometry(control).topLeft() - control->pos();
+  control->setGeometry(rect.translated(-origin));
+  if (const auto info = m_infos.find(control); info != m_infos.end())
+    info->windowRect = rect;
 }

@@ -14,9 +14,6 @@
 class QKeyEvent;
 class QPainter;
 
-// The element index of an array element, -1 for any other control.
-int Index(const QObject *control);
-
 // A window's controls, reachable by name and, for array elements, by
 // (array name, index). Also remembers the creation order.
 class Controls {
@@ -114,11 +111,29 @@ public:
   // Runs the bound Open handlers once, in creation order.
   void open();
 
+  // The records of the controls this form created: a control it did not
+  // create has index -1 and an empty rectangle.
+  // The element index of an array element, -1 for any other control.
+  int Index(const QObject *control) const;
+  // The window-coordinate rectangle of a control as its record gave it; a
+  // line's rectangle holds its whole stroke.
+  QRect windowGeometry(const QWidget *control) const;
+  // Moves a control to `rect`, in window coordinates, whatever its parent.
+  void setWindowGeometry(QWidget *control, const QRect &rect);
+
   // Return presses the default button and Escape the cancel button, while
   // it is shown and enabled, as in a dialog. True when a button was pressed.
   bool pressDefaultButton(const QKeyEvent *event) const;
 
 private:
+  // What the code reads back about a control, kept when it is created.
+  struct ControlInfo {
+    int index = -1; // element index, -1: no array element
+    int tabIndex = -1;
+    QRect windowRect;
+    bool cancel = false; // a push button that Escape presses
+  };
+
   using PlainFn = std::function<void(QWidget *)>;
   using MouseFn = std::function<bool(QWidget *, int, int)>;
   using PaintFn = std::function<void(QWidget *, QPainter &)>;
@@ -129,12 +144,7 @@ private:
   void bindMouse(const char *name, Event event, const MouseFn &fn);
   void bindPaint(const char *name, const PaintFn &fn);
 
-  QHash<QWidget *, QList<PlainFn>> m_opens; // Open handlers by control, in binding order
+  QHash<const QObject *, ControlInfo> m_infos; // by control this form created
+  QHash<QWidget *, QList<PlainFn>> m_opens;    // Open handlers by control, in binding order
   QList<QPointer<QObject>> m_relays;
 };
-
-// The window-coordinate rectangle of a control as its record gave it; a
-// line's rectangle holds its whole stroke.
-QRect windowGeometry(const QWidget *control);
-// Moves a control to `rect`, in window coordinates, whatever its parent.
-void setWindowGeometry(QWidget *control, const QRect &rect);

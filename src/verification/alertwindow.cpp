@@ -113,7 +113,7 @@ void AlertWindow::PushButton1_Action(QWidget *) {
 // A code label shows the variable code the evaluation window holds as the
 // alert window opens.
 void AlertWindow::Var_ST_Open(QWidget *sender) {
-  static_cast<QLabel *>(sender)->setText(Window1::instance()->nivo2ST(Index(sender))->text());
+  static_cast<QLabel *>(sender)->setText(Window1::instance()->nivo2ST(form.Index(sender))->text());
 }
 
 void AlertWindow::keyPressEvent(QKeyEvent *event) {

@@ -59,7 +59,7 @@ private slots:
       for (int i = 0; i < array.count; ++i) {
         QWidget *element = w->control(array.name, i);
         QVERIFY2(element, array.name);
-        QCOMPARE(Index(element), i);
+        QCOMPARE(w->form.Index(element), i);
         QCOMPARE(element->objectName(), QStringLiteral("%1_%2").arg(array.name).arg(i));
         QVERIFY(!elements.contains(element));
         elements.insert(element);
@@ -119,7 +119,7 @@ private slots:
     const QRect window(0, 0, 672, 724);
     for (QWidget *c : w->form.controls.creationOrder()) {
       const QRect placed(c->mapTo(content(), QPoint(0, 0)), c->size());
-      QCOMPARE(placed, windowGeometry(c));
+      QCOMPARE(placed, w->form.windowGeometry(c));
       QVERIFY2(window.contains(placed), qPrintable(c->objectName()));
     }
   }
@@ -195,12 +195,13 @@ private slots:
   void contactLinkShowsTheWholeAddress() {
     auto *contact = qobject_cast<QLabel *>(w->control(QStringLiteral("StaticText49")));
     QCOMPARE(contact->text(), QStringLiteral(VORDANE_CONTACT_MAIL));
-    const QRect placed = windowGeometry(contact);
+    const QRect placed = w->form.windowGeometry(contact);
     QCOMPARE(placed.topLeft(), QPoint(139, 700));
     QCOMPARE(placed.height(), 20);
     QVERIFY2(placed.width() >= contact->fontMetrics().horizontalAdvance(contact->text()),
              qPrintable(QString::number(placed.width())));
-    QVERIFY(placed.right() < windowGeometry(w->control(QStringLiteral("StaticText48"))).left());
+    QVERIFY(placed.right() <
+            w->form.windowGeometry(w->control(QStringLiteral("StaticText48"))).left());
   }
 
   void startState() {

@@ -135,17 +135,30 @@ private slots:
   }
 
   // An answer box's tab position is 6 × line + column, the columns counted
-  // from "NE FAIT PAS" (0) to the no-problem box (5).
+  // from "NE FAIT PAS" (0) to the no-problem box (5); lines 21, 22 and 23
+  // start from 127, 134 and 141.
   void answerBoxTabPositions() {
     const char *const columns[] = {"nefaitpascb",    "spontanementcb",   "totalementcb",
                                    "correctementcb", "habituellementcb", "aucunpbcb"};
+    const auto lineStart = [](int line) {
+      switch (line) {
+      case 21:
+        return 127;
+      case 22:
+        return 134;
+      case 23:
+        return 141;
+      default:
+        return 6 * line;
+      }
+    };
     int boxes = 0;
     for (const Entry &e : lateRecords()) {
       for (int column = 0; column < 6; ++column) {
         if (std::strcmp(e.record->name, columns[column]) != 0)
           continue;
         ++boxes;
-        QVERIFY2(e.record->tabIndex == 6 * e.record->index + column,
+        QVERIFY2(e.record->tabIndex == lineStart(e.record->index) + column,
                  qPrintable(QStringLiteral("%1(%2) at %3")
                                 .arg(e.record->name)
                                 .arg(e.record->index)

@@ -147,8 +147,9 @@ private slots:
     QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   }
 
-  // The folder is made, for its owner only, when it is missing; only a
-  // folder that cannot be made counts as none.
+  // The folder is made, with every missing folder above it, each for its
+  // owner only; a folder that exists keeps its mode. Only a folder that
+  // cannot be made counts as none.
   void preferencesFolderOnDemand() {
     QCOMPARE(readOrCreatePreferenceFile(QString()).result, PrefResult::NoFolder);
     QCOMPARE(savePreferenceFile(QString(), "oui"), PrefResult::NoFolder);
@@ -156,10 +157,21 @@ private slots:
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(kUncreatableFolder));
     QCOMPARE(preferencesFolder(), QString());
-    const QString missing = folder() + "/new/.config";
+    const QTemporaryDir scratch;
+    const QString kept = scratch.path();
+    writeAll(kept + "/file", "");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(kept + "/file/.config"));
+    QCOMPARE(preferencesFolder(), QString());
+
+    const QFileDevice::Permissions keptMode =
+        kOwnerOnly | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(kept, keptMode));
+    const QString missing = kept + "/new/deeper/.config";
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(missing));
     QCOMPARE(preferencesFolder(), missing);
-    QCOMPARE(QFileInfo(missing).permissions() & kAnyone, kOwnerOnly);
+    for (const QString &made : {kept + "/new", kept + "/new/deeper", missing})
+      QCOMPARE(QFileInfo(made).permissions() & kAnyone, kOwnerOnly);
+    QCOMPARE(QFileInfo(kept).permissions() & kAnyone, keptMode);
     QCOMPARE(preferencesFolder(), missing); // found again as it is
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder()));
     QCOMPARE(preferencesFolder(), folder());

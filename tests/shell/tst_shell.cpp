@@ -241,6 +241,9 @@ private slots:
     for (const QString &text : {QString(), QStringLiteral("garbage"),
                                 QStringLiteral("pagesetup 1;id:999;portrait;1,1,1,1"),
                                 QStringLiteral("pagesetup 1;pt:-1x5;portrait;1,1,1,1"),
+                                // Sides that would be written back as 0.00.
+                                QStringLiteral("pagesetup 1;pt:0.004x5;portrait;1,1,1,1"),
+                                QStringLiteral("pagesetup 1;pt:5x0.0049999;portrait;1,1,1,1"),
                                 QStringLiteral("pagesetup 2;id:0;portrait;1,1,1,1"),
                                 QStringLiteral("pagesetup 1;id:0;sideways;1,1,1,1")}) {
       QPrinter printer;
@@ -248,6 +251,17 @@ private slots:
       const QPageLayout before = printer.pageLayout();
       QVERIFY2(!restorePageSetup(text, printer), qPrintable(text));
       QVERIFY(printer.pageLayout().isEquivalentTo(before));
+    }
+  }
+
+  // The smallest sides that are written back as more than 0.00 are read,
+  // and so is what is written back.
+  void pageSetupCodecSmallestSides() {
+    for (const QString &text : {QStringLiteral("pagesetup 1;pt:0.005x5;portrait;0,0,0,0"),
+                                QStringLiteral("pagesetup 1;pt:5x0.01;landscape;1,1,1,1")}) {
+      QPageLayout decoded, again;
+      QVERIFY2(decodePageLayout(text, decoded), qPrintable(text));
+      QVERIFY2(decodePageLayout(encodePageLayout(decoded), again), qPrintable(text));
     }
   }
 

@@ -165,8 +165,8 @@ private slots:
     QCOMPARE(control ? control->objectName() : QString(), found);
   }
 
-  // Each control knows its index and its window rectangle while its form
-  // lives; a code sits in the cell of its index.
+  // The form knows each of its controls' index and window rectangle; a code
+  // sits in the cell of its index.
   void placesAndIndexes() {
     const Controls &controls = m_form->controls;
     QCOMPARE(controls.creationOrder().size(), qsizetype(std::size(kRecords)));
@@ -175,18 +175,35 @@ private slots:
              QList<QWidget *>({get("Cell", 3), get("Cell", 1)}));
     for (int i : {1, 3}) {
       QCOMPARE(get("Code", i)->parentWidget(), get("Cell", i));
-      QCOMPARE(Index(get("Code", i)), i);
+      QCOMPARE(m_form->Index(get("Code", i)), i);
     }
-    QCOMPARE(Index(get("Frame")), -1);
-    QCOMPARE(Index(nullptr), -1);
+    QCOMPARE(m_form->Index(get("Frame")), -1);
+    QCOMPARE(m_form->Index(nullptr), -1);
     QWidget *code = get("Code", 3);
-    QCOMPARE(windowGeometry(code), QRect(45, 65, 20, 20));
-    QCOMPARE(QRect(code->mapTo(m_content.get(), QPoint(0, 0)), code->size()), windowGeometry(code));
+    QCOMPARE(m_form->windowGeometry(code), QRect(45, 65, 20, 20));
+    QCOMPARE(QRect(code->mapTo(m_content.get(), QPoint(0, 0)), code->size()),
+             m_form->windowGeometry(code));
+  }
 
-    // The controls outlive their form here: it no longer answers for them.
-    m_form.reset();
-    QCOMPARE(Index(code), -1);
-    QCOMPARE(windowGeometry(code), QRect());
+  // Two forms of the same table: each answers for its own controls only,
+  // and moving a control of one leaves the other's records as they were.
+  void recordsBelongToTheirForm() {
+    QWidget content;
+    Form other;
+    other.create(&content, kRecords);
+    QWidget *mine = get("Code", 3);
+    QWidget *theirs = other.controls.get(QStringLiteral("Code"), 3);
+    QCOMPARE(other.Index(theirs), 3);
+    QCOMPARE(other.Index(mine), -1);
+    QCOMPARE(other.windowGeometry(mine), QRect());
+    QCOMPARE(m_form->Index(theirs), -1);
+    QCOMPARE(m_form->windowGeometry(theirs), QRect());
+
+    const QRect moved(50, 70, 30, 20);
+    m_form->setWindowGeometry(mine, moved);
+    QCOMPARE(m_form->windowGeometry(mine), moved);
+    QCOMPARE(QRect(mine->mapTo(m_content.get(), QPoint(0, 0)), mine->size()), moved);
+    QCOMPARE(other.windowGeometry(theirs), QRect(45, 65, 20, 20));
   }
 
   // A control gets a font of its own only where its design differs from the

@@ -206,8 +206,8 @@ void TestAlerts::arrowLines() {
   const std::unique_ptr<Alerte3_W> alert(Alerte3_W::instance());
   auto *line = alert->findChild<LineControl *>(name);
   QVERIFY(line);
-  QCOMPARE(line->mapTo(alert.get(), QPoint(0, 0)), windowGeometry(line).topLeft());
-  QCOMPARE(line->line().translated(windowGeometry(line).topLeft()), designed);
+  QCOMPARE(line->mapTo(alert.get(), QPoint(0, 0)), alert->form.windowGeometry(line).topLeft());
+  QCOMPARE(line->line().translated(alert->form.windowGeometry(line).topLeft()), designed);
 
   // Alone, on a transparent ground: no ink on the edge of the box, which
   // would mean the stroke runs past it.

@@ -3,6 +3,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+QString singleLine(const QString &text) {
+  QString line = text;
+  line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+  for (const char c : {'\t', '\n', '\r'})
+    line.replace(QLatin1Char(c), QLatin1Char(' '));
+  return line;
+}
+
 void EventLabel::mousePressEvent(QMouseEvent *event) {
   event->accept();
 }

@@ -9,6 +9,10 @@ class QPainter;
 
 // The few control kinds Qt lacks, and a label that reports its clicks.
 
+// The text with each tab and each line break (LF, CR, or CR LF as one break)
+// turned into one space.
+QString singleLine(const QString &text);
+
 // A label that accepts the mouse press, so that it also receives the
 // release; its MouseDown, MouseUp and MouseEnter events reach its handlers.
 class EventLabel : public QLabel {

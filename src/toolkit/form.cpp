@@ -9,7 +9,6 @@
 #include <QGlobalStatic>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -80,7 +79,7 @@ QWidget *make(const ControlRecord &r, QWidget *parent) {
   case Kind::GroupBox:
     return new QGroupBox(text, parent);
   case Kind::TextField: {
-    auto *field = new QLineEdit(parent);
+    auto *field = new TextField(parent);
     if (r.mask)
       field->setInputMask(qtMask(r.mask));
     if (r.limit > 0)

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -61,6 +63,38 @@ void TextField::mouseReleaseEvent(QMouseEvent *event) {
   QLineEdit::mouseReleaseEvent(&noButton);
   deselect();
   paste(QClipboard::Selection);
+}
+
+void TextField::dropEvent(QDropEvent *event) {
+  const QString text = event->mimeData()->text();
+  const QString entered = entering(text);
+  if (entered == text) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  // QLineEdit drops the text of the mime data: it is given a drop of the
+  // entered text instead, in an undo step of its own as a paste is.
+  QMimeData data;
+  data.setText(entered);
+  QDropEvent drop(event->position(), event->possibleActions(), &data, event->buttons(),
+                  event->modifiers(), event->type());
+  drop.setDropAction(event->dropAction());
+  endUndoStep();
+  QLineEdit::dropEvent(&drop);
+  event->setDropAction(drop.dropAction());
+  event->setAccepted(drop.isAccepted());
+}
+
+void TextField::inputMethodEvent(QInputMethodEvent *event) {
+  const QString commit = entering(event->commitString());
+  if (commit == event->commitString()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent entered(event->preeditString(), event->attributes());
+  entered.setCommitString(commit, event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&entered);
+  event->setAccepted(entered.isAccepted());
 }
 
 QString TextField::entering(const QString &text) const {

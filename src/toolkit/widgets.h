@@ -17,9 +17,10 @@ class QPainter;
 QString singleLine(const QString &text);
 
 // A single-line text field whose text never holds a tab or a line break:
-// what is pasted into it has them turned into spaces, so that its text()
-// reads as the field shows it. (A masked field takes the text as it comes:
-// its mask lets only its own characters in.)
+// what is pasted, dropped or committed by an input method into it has them
+// turned into spaces, so that its text() reads as the field shows it. (A
+// masked field takes the text as it comes: its mask lets only its own
+// characters in.)
 class TextField : public QLineEdit {
   Q_OBJECT
 
@@ -34,6 +35,8 @@ protected:
   void keyPressEvent(QKeyEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
+  void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
   QString entering(const QString &text) const;

@@ -11,9 +11,11 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 
 #include <memory>
@@ -117,6 +119,18 @@ class TstWindow1Identity : public QObject {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
     QTRY_VERIFY(!menu || !menu->isVisible());
     settle();
+  }
+
+  // Drags `text` in from elsewhere and drops it on `target` at `at`.
+  static void dropText(QWidget *target, QPoint at, const QString &text) {
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
   }
 
   // The focusable control that Tab leaves for `control`.
@@ -353,7 +367,7 @@ private slots:
   void pastedBreaksBecomeSpaces_data() {
     QTest::addColumn<QString>("way");
     for (const char *way :
-         {"Ctrl+V", "Shift+Insert", "Edition menu", "context menu", "middle button"})
+         {"Ctrl+V", "Shift+Insert", "Edition menu", "context menu", "drop", "middle button"})
       QTest::newRow(way) << way;
   }
   void pastedBreaksBecomeSpaces() {
@@ -376,6 +390,8 @@ private slots:
       chooseEditionItem("EditPaste");
     else if (way == "context menu")
       chooseContextItem(edit, "Coller");
+    else if (way == "drop")
+      dropText(edit, end, address);
     else
       QTest::mouseClick(edit, Qt::MiddleButton, {}, end);
     QCOMPARE(edit->text(), QString("chez M. 12 rue des Lilas 69003 Lyon "));
@@ -409,6 +425,20 @@ private slots:
       QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
       QCOMPARE(edit->text(), text);
     }
+  }
+
+  // An input method's commit has its breaks turned into spaces too, and
+  // undoes as typing does.
+  void inputMethodCommitOnOneLine() {
+    QLineEdit *edit = field("AdresseEF");
+    edit->setFocus();
+    edit->setText("chez M. ");
+    QInputMethodEvent commit;
+    commit.setCommitString("12 rue\tdes Lilas\r\n69003 Lyon");
+    QApplication::sendEvent(edit, &commit);
+    QCOMPARE(edit->text(), QString("chez M. 12 rue des Lilas 69003 Lyon"));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QString("chez M. "));
   }
 
   // The age's length limit counts CR LF as the one space it becomes; the

@@ -1,5 +1,7 @@
 #include "menubar1.h"
 
+#include "toolkit/widgets.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -85,7 +87,13 @@ void MenuBar1::Untitled1() {
           {"UntitledMenu1", "-", nullptr, QAction::NoRole, nullptr},
           {"EditCut", "Couper", "Ctrl+X", QAction::NoRole, [](QLineEdit *f) { f->cut(); }},
           {"EditCopy", "&Copier", "Ctrl+C", QAction::NoRole, [](QLineEdit *f) { f->copy(); }},
-          {"EditPaste", "Coller", "Ctrl+V", QAction::NoRole, [](QLineEdit *f) { f->paste(); }},
+          {"EditPaste", "Coller", "Ctrl+V", QAction::NoRole,
+           [](QLineEdit *f) {
+             if (auto *field = qobject_cast<TextField *>(f))
+               field->paste(); // breaks turned into spaces
+             else
+               f->paste();
+           }},
           {"EditClear", "Effacer", nullptr, QAction::NoRole,
            [](QLineEdit *f) {
              if (f->hasSelectedText())

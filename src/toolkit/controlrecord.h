@@ -12,7 +12,7 @@
 
 enum class Kind {
   GroupBox,   // QGroupBox, `text` is the caption
-  TextField,  // QLineEdit, `mask` and `limit` apply
+  TextField,  // TextField (a QLineEdit), `mask` and `limit` apply
   Label,      // QLabel (plain text), `multiline` wraps in its width
   CheckBox,   // QCheckBox, `text` is the caption
   PushButton, // QPushButton, `isDefault` marks the default button

@@ -8,7 +8,6 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -63,7 +62,7 @@ QWidget *make(const ControlRecord &r, QWidget *parent) {
   case Kind::GroupBox:
     return new QGroupBox(text, parent);
   case Kind::TextField: {
-    auto *field = new QLineEdit(parent);
+    auto *field = new TextField(parent);
     if (r.mask)
       field->setInputMask(qtMask(r.mask));
     if (r.limit > 0)

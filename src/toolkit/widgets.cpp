@@ -1,7 +1,124 @@
 #include "widgets.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+
+QString singleLine(const QString &text) {
+  QString line = text;
+  line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+  for (const char c : {'\t', '\n', '\r'})
+    line.replace(QLatin1Char(c), QLatin1Char(' '));
+  return line;
+}
+
+void TextField::paste(QClipboard::Mode mode) {
+  const QString text = entering(QGuiApplication::clipboard()->text(mode));
+  if (text.isEmpty() && !hasSelectedText())
+    return;
+  endUndoStep();
+  insert(text);
+  endUndoStep();
+}
+
+void TextField::keyPressEvent(QKeyEvent *event) {
+  if (!event->matches(QKeySequence::Paste) || isReadOnly()) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  // Where Ctrl+Shift+Insert is a paste key (X11), it pastes the selection.
+  const bool selection = event->key() == Qt::Key_Insert &&
+                         event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+  paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
+  event->accept();
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent *event) {
+  QMenu *menu = createStandardContextMenu();
+  // The menu's paste item is the one connected to QLineEdit::paste(); it
+  // pastes through this field's paste instead.
+  for (QAction *action : menu->actions())
+    if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+      connect(action, &QAction::triggered, this, [this] { paste(); });
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+void TextField::mouseReleaseEvent(QMouseEvent *event) {
+  if (event->button() != Qt::MiddleButton || isReadOnly() ||
+      !QGuiApplication::clipboard()->supportsSelection()) {
+    QLineEdit::mouseReleaseEvent(event);
+    return;
+  }
+  // QLineEdit would paste the selection as it stands: it is given the
+  // release of no button, for the rest of what it does on a release.
+  QMouseEvent noButton(event->type(), event->position(), event->scenePosition(),
+                       event->globalPosition(), Qt::NoButton, event->buttons(), event->modifiers(),
+                       event->pointingDevice());
+  QLineEdit::mouseReleaseEvent(&noButton);
+  deselect();
+  paste(QClipboard::Selection);
+}
+
+void TextField::dropEvent(QDropEvent *event) {
+  const QString text = event->mimeData()->text();
+  const QString entered = entering(text);
+  if (entered == text) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  // QLineEdit drops the text of the mime data: it is given a drop of the
+  // entered text instead, in an undo step of its own as a paste is.
+  QMimeData data;
+  data.setText(entered);
+  QDropEvent drop(event->position(), event->possibleActions(), &data, event->buttons(),
+                  event->modifiers(), event->type());
+  drop.setDropAction(event->dropAction());
+  endUndoStep();
+  QLineEdit::dropEvent(&drop);
+  event->setDropAction(drop.dropAction());
+  event->setAccepted(drop.isAccepted());
+}
+
+void TextField::inputMethodEvent(QInputMethodEvent *event) {
+  const QString commit = entering(event->commitString());
+  if (commit == event->commitString()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent entered(event->preeditString(), event->attributes());
+  entered.setCommitString(commit, event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&entered);
+  event->setAccepted(entered.isAccepted());
+}
+
+QString TextField::entering(const QString &text) const {
+  return inputMask().isEmpty() ? singleLine(text) : text;
+}
+
+// QLineEdit::insert() adds its text to the undo step under way, typing
+// included, and QLineEdit has no call that ends a step. Moving its cursor
+// ends one, and so does clearing it where there is nowhere to move; the
+// cursor and the selection are then put back.
+void TextField::endUndoStep() {
+  if (text().isEmpty()) {
+    clear(); // changes nothing in an empty field
+    return;
+  }
+  const int start = selectionStart(), length = selectionLength(), cursor = cursorPosition();
+  setCursorPosition(cursor > 0 ? 0 : 1);
+  if (start < 0)
+    setCursorPosition(cursor);
+  else if (cursor == start)
+    setSelection(start + length, -length);
+  else
+    setSelection(start, length);
+}
 
 void EventLabel::mousePressEvent(QMouseEvent *event) {
   event->accept();

@@ -1,13 +1,47 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <functional>
 
 class QPainter;
 
-// The few control kinds Qt lacks, and a label that reports its clicks.
+// The few control kinds Qt lacks, a label that reports its clicks and a
+// single-line text field.
+
+// The text with each tab and each line break (LF, CR, or CR LF as one break)
+// turned into one space.
+QString singleLine(const QString &text);
+
+// A single-line text field whose text never holds a tab or a line break:
+// what is pasted, dropped or committed by an input method into it has them
+// turned into spaces, so that its text() reads as the field shows it. (A
+// masked field takes the text as it comes: its mask lets only its own
+// characters in.)
+class TextField : public QLineEdit {
+  Q_OBJECT
+
+public:
+  using QLineEdit::QLineEdit;
+
+  // Pastes the clipboard's text (of `mode`) as QLineEdit::paste() does, in
+  // one undo step of its own, breaks turned into spaces.
+  void paste(QClipboard::Mode mode = QClipboard::Clipboard);
+
+protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  void contextMenuEvent(QContextMenuEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
+  void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+  QString entering(const QString &text) const;
+  void endUndoStep();
+};
 
 // A label that accepts the mouse press, so that it also receives the
 // release; its MouseDown, MouseUp and MouseEnter events reach its handlers.

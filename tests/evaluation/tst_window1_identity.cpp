@@ -11,10 +11,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 
 #include <memory>
@@ -115,6 +117,36 @@ class TstWindow1Identity : public QObject {
     edit->selectAll();
     QTest::keyClicks(edit, typed);
     return edit;
+  }
+
+  // Chooses the item labelled `item` in the field's context menu with the
+  // mouse.
+  void chooseContextItem(QLineEdit *edit, const QString &item) {
+    const QPoint at(5, edit->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &event);
+    QPointer<QMenu> menu;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QAction *chosen = nullptr;
+    for (QAction *action : menu->actions())
+      if (action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0) == item)
+        chosen = action;
+    QVERIFY(chosen);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    QTRY_VERIFY(!menu || !menu->isVisible());
+    settle();
+  }
+
+  // Drags `text` in from elsewhere and drops it on `target` at `at`.
+  static void dropText(QWidget *target, QPoint at, const QString &text) {
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
   }
 
   // The focusable control that Tab leaves for `control`.
@@ -388,6 +420,122 @@ private slots:
       edit->setCursorPosition(start);
     chooseEditionItem("EditClear");
     QCOMPARE(edit->text(), left);
+  }
+
+  // Whichever way a text is pasted, each of its tabs and line breaks is one
+  // space in the field's text; one Undo takes the field back to what was
+  // typed before.
+  void pastedBreaksBecomeSpaces_data() {
+    QTest::addColumn<QString>("way");
+    for (const char *way :
+         {"Ctrl+V", "Shift+Insert", "Edition menu", "context menu", "drop", "middle button"})
+      QTest::newRow(way) << way;
+  }
+  void pastedBreaksBecomeSpaces() {
+    QFETCH(QString, way);
+    const QString address = "12 rue\tdes Lilas\r\n69003 Lyon\n";
+    const QClipboard::Mode mode =
+        way == "middle button" ? QClipboard::Selection : QClipboard::Clipboard;
+    if (!QApplication::clipboard()->supportsSelection() && mode == QClipboard::Selection)
+      QSKIP("This platform has no selection to paste.");
+    QApplication::clipboard()->setText(address, mode);
+    QLineEdit *edit = field("AdresseEF");
+    edit->setFocus();
+    QTest::keyClicks(edit, "chez M. ");
+    const QPoint end(edit->width() - 10, edit->height() / 2); // past the text
+    if (way == "Ctrl+V")
+      QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    else if (way == "Shift+Insert")
+      QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    else if (way == "Edition menu")
+      chooseEditionItem("EditPaste");
+    else if (way == "context menu")
+      chooseContextItem(edit, "Coller");
+    else if (way == "drop")
+      dropText(edit, end, address);
+    else
+      QTest::mouseClick(edit, Qt::MiddleButton, {}, end);
+    QCOMPARE(edit->text(), QString("chez M. 12 rue des Lilas 69003 Lyon "));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QString("chez M. "));
+  }
+
+  // A paste is an undo step of its own, between the typing before and after
+  // it, in a field just emptied too.
+  void undoStepsAroundAPaste_data() {
+    QTest::addColumn<bool>("emptied");       // what was typed is deleted before the paste
+    QTest::addColumn<QStringList>("undone"); // the text after each Undo
+    QTest::newRow("after typing") << false << QStringList{"chez M. 12 rue des Lilas", "chez M. "};
+    QTest::newRow("in a field just emptied")
+        << true << QStringList{"12 rue des Lilas", "", "chez M. "};
+  }
+  void undoStepsAroundAPaste() {
+    QFETCH(bool, emptied);
+    QFETCH(QStringList, undone);
+    QApplication::clipboard()->setText("12 rue\ndes Lilas");
+    QLineEdit *edit = field("AdresseEF");
+    edit->setFocus();
+    QTest::keyClicks(edit, "chez M. ");
+    if (emptied) {
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Delete);
+    }
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(edit, ", 2e");
+    for (const QString &text : undone) {
+      QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(edit->text(), text);
+    }
+  }
+
+  // An input method's commit has its breaks turned into spaces too, and
+  // undoes as typing does.
+  void inputMethodCommitOnOneLine() {
+    QLineEdit *edit = field("AdresseEF");
+    edit->setFocus();
+    edit->setText("chez M. ");
+    QInputMethodEvent commit;
+    commit.setCommitString("12 rue\tdes Lilas\r\n69003 Lyon");
+    QApplication::sendEvent(edit, &commit);
+    QCOMPARE(edit->text(), QString("chez M. 12 rue des Lilas 69003 Lyon"));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QString("chez M. "));
+  }
+
+  // The age's length limit counts CR LF as the one space it becomes; the
+  // date mask takes the digits of a date copied over several lines.
+  void pasteIntoAgeAndDate_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("undone");
+    QTest::newRow("age") << "AgeEF"
+                         << "8"
+                         << "\r\n05"
+                         << "8 0"
+                         << "8";
+    QTest::newRow("date of birth") << "DateNaissanceEF"
+                                   << "12"
+                                   << "\n03\r\n1950\n"
+                                   << "12/03/1950"
+                                   << "12//";
+  }
+  void pasteIntoAgeAndDate() {
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    QFETCH(QString, undone);
+    QLineEdit *edit = field(name.toUtf8().constData());
+    edit->setFocus();
+    edit->home(false);
+    QTest::keyClicks(edit, typed);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), kept);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), undone);
   }
 
   // Moving the focus from control to control, by Tab or a click, still

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "toolkit/form.h"
+#include "toolkit/widgets.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -255,6 +256,33 @@ private slots:
     get("Cancel")->setEnabled(false);
     QVERIFY(!press(Qt::Key_Escape));
     QCOMPARE(pressed, QStringList({"Ok", "Cancel"}));
+  }
+
+  // Each tab and each line break becomes one space, whatever stands around.
+  void singleLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("tab") << "a\tb"
+                         << "a b";
+    QTest::newRow("LF") << "a\nb"
+                        << "a b";
+    QTest::newRow("CR") << "a\rb"
+                        << "a b";
+    QTest::newRow("CR LF, one break") << "a\r\nb"
+                                      << "a b";
+    QTest::newRow("LF CR, two breaks") << "a\n\rb"
+                                       << "a  b";
+    QTest::newRow("breaks in a row") << "a\r\r\n\n\t\r\nb"
+                                     << "a     b";
+    QTest::newRow("at both ends, beside spaces") << "\r\n a \t"
+                                                 << "  a  ";
+    QTest::newRow("no break") << "12 rue des Lilas"
+                              << "12 rue des Lilas";
+  }
+  void singleLine() {
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    QCOMPARE(::singleLine(text), line);
   }
 };
 

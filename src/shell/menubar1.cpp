@@ -70,13 +70,13 @@ MenuBar1::~MenuBar1() {
 }
 
 void MenuBar1::Untitled0() {
-  m_menus.append(
-      buildMenu("FichierMenu", "&Fichier",
-                {
-                    {"AproposdVordane", "A propos de Vordane", nullptr, QAction::AboutRole, nullptr},
-                    {"FichierMiseenpage", "Mise en page ...", nullptr, QAction::NoRole, nullptr},
-                    {"FileQuit", "Quitter", "Ctrl+Q", QAction::QuitRole, nullptr},
-                }));
+  m_menus.append(buildMenu(
+      "FichierMenu", "&Fichier",
+      {
+          {"AproposdVordane", "A propos de Vordane", nullptr, QAction::AboutRole, nullptr},
+          {"FichierMiseenpage", "Mise en page ...", nullptr, QAction::NoRole, nullptr},
+          {"FileQuit", "Quitter", "Ctrl+Q", QAction::QuitRole, nullptr},
+      }));
 }
 
 void MenuBar1::Untitled1() {

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QList>
 #include <QString>
 
 class QPainter;
@@ -75,41 +74,6 @@ private:
   void useOutlinePen();
 
   QPainter &m_painter;
-  int m_width;
-  int m_height;
-};
-
-// Keeps every drawing call, with the style in force, for tests to read.
-class RecordingSurface : public PrintSurface {
-public:
-  enum class Op { Text, Rect, FillRect, RoundRect, Picture };
-  struct Item {
-    Op op;
-    int x = 0, y = 0, width = 0, height = 0;
-    int arcWidth = 0, arcHeight = 0;
-    QString text;
-    TextStyle style;
-  };
-
-  RecordingSurface(int width, int height) : m_width(width), m_height(height) {}
-
-  int width() const override { return m_width; }
-  int height() const override { return m_height; }
-  void drawText(int x, int y, const QString &text) override;
-  void drawRect(int x, int y, int width, int height) override;
-  void fillRect(int x, int y, int width, int height) override;
-  void drawRoundRect(int x, int y, int width, int height, int arcWidth, int arcHeight) override;
-  void drawPicture(int x, int y, const QImage &picture) override;
-
-  QList<Item> items;
-  // The drawn texts, in order; the first item drawing `text`, or nullptr.
-  QStringList texts() const;
-  const Item *findText(const QString &text) const;
-
-private:
-  void add(Op op, int x, int y, int width, int height, const QString &text = QString(),
-           int arcWidth = 0, int arcHeight = 0);
-
   int m_width;
   int m_height;
 };

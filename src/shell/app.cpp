@@ -32,9 +32,9 @@ App::App(int &argc, char **argv) : QApplication(argc, argv) {
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   auto *translator = new QTranslator(this);
   if (translator->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     installTranslator(translator);
-  else {
+  } else {
     delete translator;
     qWarning("Vordane : la traduction française de Qt (qtbase_fr.qm) n'a pas pu être chargée ; "
              "les textes propres à Qt restent en anglais.");

@@ -111,8 +111,8 @@ public:
   // Runs the bound Open handlers once, in creation order.
   void open();
 
-  // The records of the controls this form created: a control it did not
-  // create has index -1 and an empty rectangle.
+  // Read from the records of the controls this form created; a control it
+  // did not create has index -1 and an empty rectangle.
   // The element index of an array element, -1 for any other control.
   int Index(const QObject *control) const;
   // The window-coordinate rectangle of a control as its record gave it; a

@@ -5,6 +5,7 @@
 #include "printing/printjob.h"
 #include "printing/printsurface.h"
 #include "printing/printwindow.h"
+#include "recordingsurface.h"
 #include "shell/logos.h"
 #include "shell/pagesetup.h"
 #include "templatetable.h"

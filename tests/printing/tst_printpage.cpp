@@ -4,6 +4,7 @@
 #include "printing/printpage.h"
 #include "printing/printsurface.h"
 #include "printing/printwindow_layout.h"
+#include "recordingsurface.h"
 #include "templatetable.h"
 
 using Op = RecordingSurface::Op;

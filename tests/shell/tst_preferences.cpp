@@ -2,6 +2,7 @@
 
 #include "preffiles.h"
 
+#include "childrun.h"
 #include "recordingseams.h"
 
 #include "evaluation/window1.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -37,26 +37,12 @@ public:
   }
 };
 
-// What a start-up run as a child of this test showed, and its exit status.
-struct Startup {
-  QString output;
-  int status = -1;
-};
-
 // Runs the application's start-up in a child of this test, with its
 // preferences folder at `configHome`. A start that shows its window quits
 // once the window is shown.
-Startup runStartup(const QString &configHome) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("XDG_CONFIG_HOME", configHome);
-  env.insert("VORDANE_STARTUP_CHILD", "1");
-  child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(), {"startupChild"});
-  if (!child.waitForFinished(60000))
-    child.kill();
-  return {QString::fromUtf8(child.readAllStandardOutput()),
-          child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1};
+ChildRun runStartup(const QString &configHome) {
+  return runTestChild("startupChild",
+                      {{"XDG_CONFIG_HOME", configHome}, {"VORDANE_STARTUP_CHILD", "1"}});
 }
 
 } // namespace
@@ -196,16 +182,10 @@ private slots:
                           QFileDevice::ExeOther;
     QVERIFY(QFile::setPermissions(locked, readOnly));
 
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VORDANE_SAVE_CHILD", locked);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {"saveChild"});
-    QVERIFY(child.waitForFinished(60000));
-    const QByteArray output = child.readAllStandardOutput();
+    const ChildRun run = runTestChild("saveChild", {{"VORDANE_SAVE_CHILD", locked}});
     QFile::setPermissions(locked, kOwnerOnly);
     QFile::setPermissions(folder(), kOwnerOnly);
-    QVERIFY2(output.contains("save: 0\n"), output.constData());
+    QVERIFY2(run.output.contains("save: 0\n"), qPrintable(run.output));
     QCOMPARE(readAll(file), QByteArray("recherchemaj;non\n"));
   }
 
@@ -259,7 +239,7 @@ private slots:
     if (protectFile)
       QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner));
 
-    const Startup run = runStartup(resolveConfigHome(configHome, folder()));
+    const ChildRun run = runStartup(resolveConfigHome(configHome, folder()));
     QCOMPARE(run.status, 0);
     QVERIFY2(run.output.contains("message: " + message), qPrintable(run.output));
     QVERIFY(!run.output.contains("window:"));
@@ -277,7 +257,7 @@ private slots:
   void startupCreatesTheFileAndRuns() {
     QFETCH(QString, configHome);
     const QString home = resolveConfigHome(configHome, folder());
-    const Startup run = runStartup(home);
+    const ChildRun run = runStartup(home);
     QCOMPARE(run.status, 0);
     QVERIFY2(run.output.contains("\nwindow: Vordane : Logiciel gratuit de codage de la nouvelle "
                                  "grille AGGIR pour Mac, PC, et Linux\n"),

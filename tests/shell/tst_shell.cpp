@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "childrun.h"
+
 #include "config.h"
 #include "evaluation/window1.h"
 #include "shell/menubar1.h"
@@ -295,16 +297,9 @@ private slots:
     if (qEnvironmentVariableIsSet("VORDANE_QUIT_CHILD")) {
       QSKIP("child run");
     }
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VORDANE_QUIT_CHILD", way);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {"quitChild"});
-    QVERIFY(child.waitForFinished(60000));
-    const QByteArray out = child.readAllStandardOutput();
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
-    QVERIFY2(out.contains("event loop ended with 0"), out.constData());
+    const ChildRun run = runTestChild("quitChild", {{"VORDANE_QUIT_CHILD", way}});
+    QCOMPARE(run.status, 0); // ended normally, with status 0
+    QVERIFY2(run.output.contains("event loop ended with 0"), qPrintable(run.output));
   }
 
   void quitChild() {

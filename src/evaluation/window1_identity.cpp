@@ -11,34 +11,69 @@
 #include "toolkit/documentwindow.h"
 #include "toolkit/seams.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QTimer>
 
 namespace {
 
-// The date field that is taking the focus back, while it does so. The field it
-// takes the focus from loses it then, and must let it go even if its own date
-// is incomplete: otherwise two incomplete fields would take the focus from
-// each other for ever.
-QPointer<QLineEdit> g_takingFocusBack;
+// Gives the focus back to a date field that lost it with an incomplete date.
+// It comes once the move that took the focus away is over: when the event
+// loop turns again after a move by the keyboard or by the program, and only
+// when every mouse button is up again after a click, so that the button, box
+// or field clicked does what it would do with no date typed. The field then
+// takes the focus back only if it still holds an incomplete date and is
+// still without the focus: the click may have emptied or completed it.
+class FocusBack : public QObject {
+public:
+  // Starts the focus-back of `field`, which has just lost the focus, when
+  // its date is incomplete. One runs at a time: the field whose focus is
+  // taken back loses it then, and lets it go even if its own date is
+  // incomplete, so that two incomplete dates never take the focus from each
+  // other for ever.
+  static void start(QLineEdit *field) {
+    if (s_running || !identity::dateIsIncomplete(field->text()))
+      return;
+    s_running = new FocusBack(field);
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+      qApp->installEventFilter(s_running);
+    else
+      s_running->giveOnceDelivered();
+  }
 
-void keepFocusOnIncompleteDate(QWidget *sender) {
-  auto *field = qobject_cast<QLineEdit *>(sender);
-  if (!field || !identity::dateIsIncomplete(field->text()))
-    return;
-  if (g_takingFocusBack && g_takingFocusBack != field)
-    return;
-  g_takingFocusBack = field;
-  // The focus is still moving: give it back once the move is over.
-  QTimer::singleShot(0, field, [field] {
-    if (!field->hasFocus())
-      field->setFocus(Qt::OtherFocusReason);
-    g_takingFocusBack = nullptr;
-  });
-}
+  ~FocusBack() override {
+    if (s_running == this)
+      s_running = nullptr;
+  }
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        QGuiApplication::mouseButtons() == Qt::NoButton) {
+      qApp->removeEventFilter(this);
+      giveOnceDelivered(); // the release acts first
+    }
+    return false;
+  }
+
+private:
+  explicit FocusBack(QLineEdit *field) : QObject(field), m_field(field) {}
+
+  void giveOnceDelivered() {
+    QTimer::singleShot(0, this, [this] {
+      if (m_field->isVisible() && !m_field->hasFocus() &&
+          identity::dateIsIncomplete(m_field->text()))
+        m_field->setFocus(Qt::OtherFocusReason);
+      s_running = nullptr;
+      deleteLater();
+    });
+  }
+
+  QLineEdit *m_field; // the parent
+  static inline FocusBack *s_running = nullptr;
+};
 
 void replaceText(QWidget *sender, QString (*rule)(const QString &)) {
   auto *field = qobject_cast<QLineEdit *>(sender);
@@ -73,11 +108,13 @@ void Window1::DateEvalEF_Open(QWidget *sender) {
 }
 
 void Window1::DateEvalEF_LostFocus(QWidget *sender) {
-  keepFocusOnIncompleteDate(sender);
+  if (auto *field = qobject_cast<QLineEdit *>(sender))
+    FocusBack::start(field);
 }
 
 void Window1::DateNaissanceEF_LostFocus(QWidget *sender) {
-  keepFocusOnIncompleteDate(sender);
+  if (auto *field = qobject_cast<QLineEdit *>(sender))
+    FocusBack::start(field);
   setAgeFromBirthDate();
 }
 

@@ -10,6 +10,7 @@
 #include "shell/menubar1.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -149,6 +150,11 @@ class TstWindow1Identity : public QObject {
     QApplication::sendEvent(target, &drop);
   }
 
+  // The point at the middle of `control`, in the coordinates of its window.
+  QPoint middleInWindow(QWidget *control) const {
+    return control->mapTo(window, control->rect().center());
+  }
+
   // The focusable control that Tab leaves for `control`.
   static QWidget *beforeInTabChain(QWidget *control) {
     QWidget *w = control->previousInFocusChain();
@@ -259,6 +265,65 @@ private slots:
     settle();
     QCOMPARE(counter.arrivals, arrivals);
     QCOMPARE(QApplication::focusWidget(), evaluation);
+  }
+
+  // A click while a date is incomplete acts as it would with no date typed,
+  // however long the button is held; the date takes the focus back once the
+  // click is over, if it is still incomplete then. The clicks go through the
+  // window, as the user's do, so that the application sees the button held.
+  void clickWhileADateIsIncomplete_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QString>("focusEnds"); // where the focus ends and the typing lands
+    QTest::addColumn<QString>("typedLands");
+    for (const char *date : {"DateNaissanceEF", "DateEvalEF"})
+      for (const bool held : {true, false}) {
+        const QByteArray row = QByteArray(date) + (held ? ", held click on " : ", quick click on ");
+        QTest::newRow(row + "the new grid") << date << "newGrillePB" << held << "NomEF"
+                                            << "a1950";
+        QTest::newRow(row + "a grid box")
+            << date << "spontanementcb_0" << held << date << "12/03/1950";
+        QTest::newRow(row + "another field") << date << "DossierEF" << held << date << "12/03/1950";
+      }
+  }
+  void clickWhileADateIsIncomplete() {
+    QFETCH(QString, date);
+    QFETCH(QString, target);
+    QFETCH(bool, held);
+    QFETCH(QString, focusEnds);
+    QFETCH(QString, typedLands);
+    QLineEdit *dateField = field(date.toUtf8().constData());
+    field("NomEF")->setText("DUPONT");
+    typeDate(dateField, "1203");
+    QCOMPARE(dateField->text(), QString("12/03/"));
+    QWidget *clicked = window->form.controls.get(target);
+    QVERIFY(clicked);
+    const QPoint at = middleInWindow(clicked);
+    QCOMPARE(window->childAt(at), clicked);
+    QWindow *handle = window->windowHandle();
+    if (held) {
+      QTest::mousePress(handle, Qt::LeftButton, {}, at);
+      settle();
+      QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+    } else {
+      QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+    }
+    settle();
+
+    if (target == "newGrillePB") {
+      QCOMPARE(field("NomEF")->text(), QString());
+      QCOMPARE(field("DateNaissanceEF")->text(), QString("//"));
+      QCOMPARE(field("DateEvalEF")->text(), QString("01/02/2026"));
+    } else if (target == "DossierEF") {
+      QCOMPARE(dateField->text(), QString("12/03/"));
+    } else {
+      QVERIFY(window->spontanementcb(0)->isChecked());
+    }
+    QLineEdit *focused = field(focusEnds.toUtf8().constData());
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QTest::keyClicks(QApplication::focusWidget(), "a1950");
+    QCOMPARE(focused->text(), typedLands);
   }
 
   // The age follows the birth date when the age field is entered and when

@@ -45,7 +45,7 @@ QString dayMonthYear(const QDate &date) {
   return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-std::optional<QString> ageText(const QString &birth, const QDate &today) {
+std::optional<QString> ageText(const QString &birth, const QDate &today, int maxLength) {
   const QString text = dateFieldText(birth);
   if (text.size() != 10)
     return std::nullopt;
@@ -57,7 +57,8 @@ std::optional<QString> ageText(const QString &birth, const QDate &today) {
   int age = today.year() - born.year();
   if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day()))
     --age;
-  return QString::number(age);
+  const QString years = QString::number(age);
+  return years.size() <= maxLength ? years : QString();
 }
 
 } // namespace identity

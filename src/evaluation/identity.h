@@ -33,8 +33,10 @@ QString dayMonthYear(const QDate &date);
 // What the age field holds on `today` for the birth date `birth`, typed as
 // DD/MM/YYYY whatever the system's date settings: the age in whole years, the
 // new year counting on the birthday itself, or an empty text for a birth date
-// after today, which is no age. Nothing, so that the age field keeps its text,
-// when the birth date is empty or is no real date.
-std::optional<QString> ageText(const QString &birth, const QDate &today);
+// after today, which is no age, and for an age longer than `maxLength`
+// characters, which the field could show only cut to a false age. Nothing,
+// so that the age field keeps its text, when the birth date is empty or is
+// no real date.
+std::optional<QString> ageText(const QString &birth, const QDate &today, int maxLength);
 
 } // namespace identity

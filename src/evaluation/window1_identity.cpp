@@ -128,7 +128,7 @@ void Window1::setAgeFromBirthDate() {
   if (!ageField || !birthField)
     return;
   if (const std::optional<QString> age =
-          identity::ageText(birthField->text(), appClock().now().date()))
+          identity::ageText(birthField->text(), appClock().now().date(), ageField->maxLength()))
     ageField->setText(*age);
 }
 

@@ -90,6 +90,7 @@ private slots:
     QTest::addColumn<QString>("birth");
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("age"); // kKeep: the age field keeps its text
+    // The age field holds three characters.
     const QDate today(2026, 12, 13);
     QTest::newRow("day before the birthday") << "13/12/1950" << QDate(2026, 12, 12) << "75";
     QTest::newRow("on the birthday") << "13/12/1950" << today << "76";
@@ -100,6 +101,10 @@ private slots:
     QTest::newRow("tomorrow: no age") << "14/12/2026" << today << "";
     QTest::newRow("later year: no age") << "01/01/2030" << today << "";
     QTest::newRow("leap day, day before") << "29/02/2000" << QDate(2026, 2, 28) << "25";
+    QTest::newRow("999 years fill the field") << "13/12/1027" << today << "999";
+    QTest::newRow("1000 years do not fit: no age") << "13/12/1026" << today << "";
+    QTest::newRow("year 0938 for 1938: no age") << "15/03/0938" << today << "";
+    QTest::newRow("first day of year 1: no age") << "01/01/0001" << today << "";
     QTest::newRow("empty") << "" << today << kKeep;
     QTest::newRow("mask separators only") << "//" << today << kKeep;
     QTest::newRow("incomplete") << "12/03/19" << today << kKeep;
@@ -111,7 +116,7 @@ private slots:
     QFETCH(QString, birth);
     QFETCH(QDate, today);
     QFETCH(QString, age);
-    QCOMPARE(ageText(birth, today).value_or(kKeep), age);
+    QCOMPARE(ageText(birth, today, 3).value_or(kKeep), age);
   }
 
 private:

@@ -344,6 +344,8 @@ private slots:
       row("born today", "13122026", QDate(2026, 12, 13), "0");
       row("later this year: no age", "14122026", QDate(2026, 12, 13), "");
       row("later year: no age", "01012030", QDate(2026, 12, 13), "");
+      row("too long for the field: no age", "15030938", QDate(2026, 12, 13), "");
+      row("year 1: no age", "01010001", QDate(2026, 12, 13), "");
       row("empty keeps what was typed", "", QDate(2026, 12, 13), "80");
       row("impossible date keeps it", "31021950", QDate(2026, 12, 13), "80");
       row("no real date keeps it", "99999999", QDate(2026, 12, 13), "80");
@@ -379,6 +381,23 @@ private slots:
     QTest::mouseClick(field("NomEF"), Qt::LeftButton);
     QCOMPARE(ageField->text(), QString("88"));
     QCOMPARE(birth->text(), QString("15/03/1938"));
+  }
+
+  // Entering the age field from any field works the age out again over
+  // what was typed there.
+  void ageWorkedOutAgainOnEntering() {
+    openWindow(QDate(2026, 12, 13));
+    QLineEdit *ageField = field("AgeEF");
+    typeDate(field("DateNaissanceEF"), "13121950");
+    field("DossierEF")->setFocus();
+    ageField->setFocus();
+    ageField->selectAll();
+    QTest::keyClicks(ageField, "99");
+    QTest::mouseClick(field("NomEF"), Qt::LeftButton);
+    QCOMPARE(ageField->text(), QString("99"));
+    QTest::mouseClick(ageField, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), ageField);
+    QCOMPARE(ageField->text(), QString("76"));
   }
 
   // The age field may get the focus just before the incomplete date of

@@ -37,6 +37,24 @@ public:
   }
 };
 
+// A folder for temporary files that every user may pass through, from the
+// root down: the temporary folder when it is one, else /tmp; empty when
+// neither is.
+QString folderEveryoneCanPass() {
+  for (const QString &candidate : {QDir::tempPath(), QStringLiteral("/tmp")}) {
+    bool passable = true;
+    QDir dir(candidate);
+    while (passable) {
+      passable = QFileInfo(dir.absolutePath()).permissions() & QFileDevice::ExeOther;
+      if (dir.isRoot() || !dir.cdUp())
+        break;
+    }
+    if (passable)
+      return candidate;
+  }
+  return QString();
+}
+
 // Runs the application's start-up in a child of this test, with its
 // preferences folder at `configHome`. A start that shows its window quits
 // once the window is shown.
@@ -168,15 +186,21 @@ private slots:
   // A writable file in a folder that the user may not write into is saved
   // in place. The save runs in a fresh child process, whose first French text
   // is the error of the temporary file that cannot be made there; as root,
-  // the child gives up its rights first, since root may write anywhere.
+  // the child gives up its rights first, since root may write anywhere, and
+  // works in a folder that every user may pass through.
   void saveInAReadOnlyFolder() {
-    const QString locked = folder() + "/locked";
+    const QString base = folderEveryoneCanPass();
+    if (base.isEmpty())
+      QSKIP("neither the temporary folder nor /tmp can be passed through by every user");
+    QTemporaryDir outer(base + "/vordane-XXXXXX");
+    QVERIFY(outer.isValid());
+    const QString locked = outer.path() + "/locked";
     QVERIFY(QDir().mkdir(locked));
     const QString file = locked + "/vordane.pref";
     writeAll(file, "recherchemaj;oui\n");
     if (::geteuid() == 0) {
       QVERIFY(::chown(QFile::encodeName(file).constData(), kNobody, kNobody) == 0);
-      QVERIFY(QFile::setPermissions(folder(), kOwnerOnly | QFileDevice::ExeOther));
+      QVERIFY(QFile::setPermissions(outer.path(), kOwnerOnly | QFileDevice::ExeOther));
     }
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
                           QFileDevice::ExeOther;
@@ -184,7 +208,8 @@ private slots:
 
     const ChildRun run = runTestChild("saveChild", {{"VORDANE_SAVE_CHILD", locked}});
     QFile::setPermissions(locked, kOwnerOnly);
-    QFile::setPermissions(folder(), kOwnerOnly);
+    QFile::setPermissions(outer.path(), kOwnerOnly);
+    QCOMPARE(run.status, 0);
     QVERIFY2(run.output.contains("save: 0\n"), qPrintable(run.output));
     QCOMPARE(readAll(file), QByteArray("recherchemaj;non\n"));
   }

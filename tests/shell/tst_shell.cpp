@@ -25,17 +25,24 @@
 #include <cstdlib>
 
 #include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
+
+// What /proc/<pid>/syscall says of the main thread of process `pid`: the
+// number of the system call it is blocked in and its arguments, or "running".
+// Empty when the file cannot be read: this kernel may not offer it, or this
+// user may not trace the process.
+QByteArray syscallOf(qint64 pid) {
+  QFile call(QStringLiteral("/proc/%1/syscall").arg(pid));
+  return call.open(QIODevice::ReadOnly) ? call.readAll() : QByteArray();
+}
 
 // Whether the main thread of process `pid` is blocked waiting for events
 // (in poll or ppoll), as an event loop with nothing to do is.
 bool waitsForEvents(qint64 pid) {
-  QFile call(QStringLiteral("/proc/%1/syscall").arg(pid));
-  if (!call.open(QIODevice::ReadOnly))
-    return false;
   bool ok = false;
-  const long number = call.readAll().split(' ').value(0).toLong(&ok);
+  const long number = syscallOf(pid).split(' ').value(0).toLong(&ok);
   if (!ok)
     return false; // running, or gone
 #ifdef SYS_poll
@@ -321,6 +328,26 @@ private slots:
     std::_Exit(status);
   }
 
+  // A child that outlives its time is killed, and its run is a failure
+  // whatever it printed.
+  void childKilledAtItsTimeFails() {
+    if (qEnvironmentVariableIsSet("VORDANE_HANG_CHILD"))
+      QSKIP("child run");
+    const ChildRun run = runTestChild("hangChild", {{"VORDANE_HANG_CHILD", "1"}}, 500);
+    QCOMPARE(run.status, -1);
+    QVERIFY2(run.output.contains("\nstarted\n"), qPrintable(run.output));
+    QVERIFY2(run.output.endsWith("[killed after 500 ms]\n"), qPrintable(run.output));
+  }
+
+  void hangChild() {
+    if (!qEnvironmentVariableIsSet("VORDANE_HANG_CHILD"))
+      QSKIP("only run as a child of childKilledAtItsTimeFails");
+    std::printf("started\n");
+    std::fflush(stdout);
+    for (;;)
+      ::pause();
+  }
+
   // The built program, started on a new account that has no configuration
   // folder yet, makes that folder for its owner only, writes its preference
   // file and keeps running.
@@ -337,6 +364,13 @@ private slots:
     process.setProcessEnvironment(env);
     process.start(program);
     QVERIFY(process.waitForStarted());
+    if (syscallOf(process.processId()).isEmpty()) {
+      process.kill();
+      process.waitForFinished();
+      QSKIP("/proc/<pid>/syscall cannot be read here (not offered by this kernel, or tracing "
+            "the program is not allowed): whether the program waits in its event loop cannot "
+            "be seen");
+    }
     const QString file = home.path() + "/.config/vordane.pref";
     QTRY_COMPARE_WITH_TIMEOUT(readAll(file), QByteArray("recherchemaj;oui\n"), 30000);
     QCOMPARE(process.state(), QProcess::Running);

@@ -58,7 +58,10 @@ class TstWindow1Identity : public QObject {
     dropWindow();
     seams->today = QDateTime(today, QTime(10, 0));
     window = Window1::instance();
-    QApplication::setActiveWindow(window);
+    // With no window manager to activate it (a bare X display), the window
+    // asks for the focus itself once it is mapped.
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
   }
 

@@ -90,7 +90,7 @@ void MenuBar1::Untitled1() {
           {"EditPaste", "Coller", "Ctrl+V", QAction::NoRole,
            [](QLineEdit *f) {
              if (auto *field = qobject_cast<TextField *>(f))
-               field->paste(); // breaks turned into spaces
+               field->pasteOnOneLine();
              else
                f->paste();
            }},

@@ -17,8 +17,10 @@ QString singleLine(const QString &text) {
   return line;
 }
 
-void TextField::paste(QClipboard::Mode mode) {
-  const QString text = entering(QGuiApplication::clipboard()->text(mode));
+void TextField::pasteOnOneLine(QClipboard::Mode mode) {
+  if (isReadOnly())
+    return;
+  const QString text = oneLineUnlessMasked(QGuiApplication::clipboard()->text(mode));
   if (text.isEmpty() && !hasSelectedText())
     return;
   endUndoStep();
@@ -34,17 +36,27 @@ void TextField::keyPressEvent(QKeyEvent *event) {
   // Where Ctrl+Shift+Insert is a paste key (X11), it pastes the selection.
   const bool selection = event->key() == Qt::Key_Insert &&
                          event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-  paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
+  pasteOnOneLine(selection ? QClipboard::Selection : QClipboard::Clipboard);
   event->accept();
 }
 
 void TextField::contextMenuEvent(QContextMenuEvent *event) {
   QMenu *menu = createStandardContextMenu();
-  // The menu's paste item is the one connected to QLineEdit::paste(); it
-  // pastes through this field's paste instead.
+  // The menu's paste item is the one Qt connects to QLineEdit::paste(); it
+  // pastes on one line instead. An editable field whose item is not found
+  // would paste tabs and line breaks: that is said once, at once.
+  bool rerouted = false;
   for (QAction *action : menu->actions())
-    if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
-      connect(action, &QAction::triggered, this, [this] { paste(); });
+    if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
+      connect(action, &QAction::triggered, this, [this] { pasteOnOneLine(); });
+      rerouted = true;
+    }
+  static bool warned = false;
+  if (!rerouted && !isReadOnly() && !warned) {
+    warned = true;
+    qWarning("Vordane : l'article « Coller » du menu contextuel des champs de texte n'a pas été "
+             "trouvé ; il collera les tabulations et les retours à la ligne tels quels.");
+  }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }
@@ -62,31 +74,33 @@ void TextField::mouseReleaseEvent(QMouseEvent *event) {
                        event->pointingDevice());
   QLineEdit::mouseReleaseEvent(&noButton);
   deselect();
-  paste(QClipboard::Selection);
+  pasteOnOneLine(QClipboard::Selection);
 }
 
 void TextField::dropEvent(QDropEvent *event) {
+  // A drop is an undo step of its own, as a paste is.
+  endUndoStep();
   const QString text = event->mimeData()->text();
-  const QString entered = entering(text);
+  const QString entered = oneLineUnlessMasked(text);
   if (entered == text) {
     QLineEdit::dropEvent(event);
-    return;
+  } else {
+    // QLineEdit drops the text of the mime data: it is given a drop of the
+    // entered text instead.
+    QMimeData data;
+    data.setText(entered);
+    QDropEvent drop(event->position(), event->possibleActions(), &data, event->buttons(),
+                    event->modifiers(), event->type());
+    drop.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&drop);
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
   }
-  // QLineEdit drops the text of the mime data: it is given a drop of the
-  // entered text instead, in an undo step of its own as a paste is.
-  QMimeData data;
-  data.setText(entered);
-  QDropEvent drop(event->position(), event->possibleActions(), &data, event->buttons(),
-                  event->modifiers(), event->type());
-  drop.setDropAction(event->dropAction());
   endUndoStep();
-  QLineEdit::dropEvent(&drop);
-  event->setDropAction(drop.dropAction());
-  event->setAccepted(drop.isAccepted());
 }
 
 void TextField::inputMethodEvent(QInputMethodEvent *event) {
-  const QString commit = entering(event->commitString());
+  const QString commit = oneLineUnlessMasked(event->commitString());
   if (commit == event->commitString()) {
     QLineEdit::inputMethodEvent(event);
     return;
@@ -97,7 +111,7 @@ void TextField::inputMethodEvent(QInputMethodEvent *event) {
   event->setAccepted(entered.isAccepted());
 }
 
-QString TextField::entering(const QString &text) const {
+QString TextField::oneLineUnlessMasked(const QString &text) const {
   return inputMask().isEmpty() ? singleLine(text) : text;
 }
 

@@ -16,20 +16,23 @@ class QPainter;
 // turned into one space.
 QString singleLine(const QString &text);
 
-// A single-line text field whose text never holds a tab or a line break:
-// what is pasted, dropped or committed by an input method into it has them
-// turned into spaces, so that its text() reads as the field shows it. (A
-// masked field takes the text as it comes: its mask lets only its own
-// characters in.)
+// A single-line text field into which the user cannot bring a tab or a line
+// break: what is pasted (by the paste keys, the context menu, the middle
+// button or pasteOnOneLine()), dropped or committed by an input method has
+// each of them turned into a space, so that its text() reads as the field
+// shows it. Text set by the program (setText(), insert(), QLineEdit::paste())
+// is kept as it comes. A masked field takes the text as it comes too: its
+// mask lets only its own characters in.
 class TextField : public QLineEdit {
   Q_OBJECT
 
 public:
   using QLineEdit::QLineEdit;
 
-  // Pastes the clipboard's text (of `mode`) as QLineEdit::paste() does, in
-  // one undo step of its own, breaks turned into spaces.
-  void paste(QClipboard::Mode mode = QClipboard::Clipboard);
+  // Pastes the clipboard's text (of `mode`) as the paste keys do: in one
+  // undo step of its own, breaks turned into spaces; a read-only field is
+  // left alone.
+  void pasteOnOneLine(QClipboard::Mode mode = QClipboard::Clipboard);
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
@@ -39,7 +42,8 @@ protected:
   void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
-  QString entering(const QString &text) const;
+  // `text` with its breaks turned into spaces, or as it is in a masked field.
+  QString oneLineUnlessMasked(const QString &text) const;
   void endUndoStep();
 };
 

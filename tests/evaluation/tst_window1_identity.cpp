@@ -547,19 +547,30 @@ private slots:
     QCOMPARE(edit->text(), QString("chez M. "));
   }
 
-  // A paste is an undo step of its own, between the typing before and after
-  // it, in a field just emptied too.
+  // A paste or a drop is an undo step of its own, between the typing before
+  // and after it, in a field just emptied too, with or without breaks.
   void undoStepsAroundAPaste_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("pasted");
     QTest::addColumn<bool>("emptied");       // what was typed is deleted before the paste
     QTest::addColumn<QStringList>("undone"); // the text after each Undo
-    QTest::newRow("after typing") << false << QStringList{"chez M. 12 rue des Lilas", "chez M. "};
-    QTest::newRow("in a field just emptied")
-        << true << QStringList{"12 rue des Lilas", "", "chez M. "};
+    const QStringList afterTyping{"chez M. 12 rue des Lilas", "chez M. "};
+    QTest::newRow("paste after typing") << "Ctrl+V"
+                                        << "12 rue\ndes Lilas" << false << afterTyping;
+    QTest::newRow("paste in a field just emptied")
+        << "Ctrl+V"
+        << "12 rue\ndes Lilas" << true << QStringList{"12 rue des Lilas", "", "chez M. "};
+    QTest::newRow("drop with a break") << "drop"
+                                       << "12 rue\ndes Lilas" << false << afterTyping;
+    QTest::newRow("drop on one line") << "drop"
+                                      << "12 rue des Lilas" << false << afterTyping;
   }
   void undoStepsAroundAPaste() {
+    QFETCH(QString, way);
+    QFETCH(QString, pasted);
     QFETCH(bool, emptied);
     QFETCH(QStringList, undone);
-    QApplication::clipboard()->setText("12 rue\ndes Lilas");
+    QApplication::clipboard()->setText(pasted);
     QLineEdit *edit = field("AdresseEF");
     edit->setFocus();
     QTest::keyClicks(edit, "chez M. ");
@@ -567,7 +578,10 @@ private slots:
       edit->selectAll();
       QTest::keyClick(edit, Qt::Key_Delete);
     }
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    if (way == "drop")
+      dropText(edit, QPoint(edit->width() - 10, edit->height() / 2), pasted);
+    else
+      QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClicks(edit, ", 2e");
     for (const QString &text : undone) {
       QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);

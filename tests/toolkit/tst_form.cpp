@@ -3,6 +3,7 @@
 #include "toolkit/form.h"
 #include "toolkit/widgets.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -283,6 +284,24 @@ private slots:
     QFETCH(QString, text);
     QFETCH(QString, line);
     QCOMPARE(::singleLine(text), line);
+  }
+
+  // pasteOnOneLine pastes as the paste keys do, and not into a read-only
+  // field.
+  void pasteOnOneLine_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("editable") << false << "chez 12 rue des Lilas";
+    QTest::newRow("read-only") << true << "chez ";
+  }
+  void pasteOnOneLine() {
+    QFETCH(bool, readOnly);
+    QFETCH(QString, text);
+    QGuiApplication::clipboard()->setText("12 rue\ndes Lilas");
+    TextField field("chez ");
+    field.setReadOnly(readOnly);
+    field.pasteOnOneLine();
+    QCOMPARE(field.text(), text);
   }
 };
 

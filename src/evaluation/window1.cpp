@@ -133,10 +133,7 @@ void Window1::_CreateControls9() {
   form.create(m_content, window1layout::step9());
   // The contact address is a setting: its link widens to show the whole
   // address, from its designed left and top.
-  auto *contact = form.controls.get<QLabel>(QStringLiteral("StaticText49"));
-  QRect rect = form.windowGeometry(contact);
-  rect.setWidth(std::max(rect.width(), contact->sizeHint().width()));
-  form.setWindowGeometry(contact, rect);
+  form.widenToShowText(form.controls.get(QStringLiteral("StaticText49")), m_content->width());
 }
 
 void Window1::findControls() {

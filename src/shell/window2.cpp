@@ -115,6 +115,9 @@ Window2::Window2() {
   setWindowTitle(QStringLiteral("Vordane"));
   setFixedSize(465, 382);
   form.create(this, kControls);
+  // The site is a setting: each link widens to show its whole address.
+  for (const char *link : {"StaticText4", "StaticText7"})
+    form.widenToShowText(form.controls.get(QString::fromLatin1(link)), width());
   form.applyTabOrder(this);
   form.bind<Window2>(this, kBindings);
   form.open();

@@ -397,3 +397,10 @@ void Form::setWindowGeometry(QWidget *control, const QRect &rect) {
   if (const auto info = m_infos.find(control); info != m_infos.end())
     info->windowRect = rect;
 }
+
+void Form::widenToShowText(QWidget *control, int limit) {
+  QRect rect = windowGeometry(control);
+  const int widest = limit - rect.left();
+  rect.setWidth(std::max(rect.width(), std::min(control->sizeHint().width(), widest)));
+  setWindowGeometry(control, rect);
+}

@@ -120,6 +120,10 @@ public:
   QRect windowGeometry(const QWidget *control) const;
   // Moves a control to `rect`, in window coordinates, whatever its parent.
   void setWindowGeometry(QWidget *control, const QRect &rect);
+  // Widens a control from its designed left and top until it shows the whole
+  // of its text (its size hint), its right edge never past the window
+  // x-coordinate `limit`.
+  void widenToShowText(QWidget *control, int limit);
 
   // Return presses the default button and Escape the cancel button, while
   // it is shown and enabled, as in a dialog. True when a button was pressed.

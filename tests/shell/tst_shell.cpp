@@ -228,6 +228,32 @@ private slots:
     QCOMPARE(recorder.urls, QStringList({halvetra, halvetra, halvetra, halvetra, pro, pro}));
   }
 
+  // Each link of the farewell window shows the whole configured address,
+  // from its designed left and top, inside the window.
+  void farewellLinksShowTheWholeAddress_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("Halvetra") << "StaticText4" << VORDANE_MAKER_SITE "/halvetra/"
+                              << QPoint(236, 295);
+    QTest::newRow("Pro") << "StaticText7" << VORDANE_MAKER_SITE "/aggir/" << QPoint(240, 155);
+  }
+  void farewellLinksShowTheWholeAddress() {
+    QFETCH(QString, name);
+    QFETCH(QString, address);
+    QFETCH(QPoint, topLeft);
+    Window2 *farewell = Window2::instance();
+    auto *link = farewell->form.controls.get<QLabel>(name);
+    QCOMPARE(link->text(), address);
+    const QRect placed = farewell->form.windowGeometry(link);
+    QCOMPARE(placed.topLeft(), topLeft);
+    QCOMPARE(placed.height(), 19);
+    QVERIFY2(placed.width() >= link->fontMetrics().horizontalAdvance(address),
+             qPrintable(QString::number(placed.width())));
+    QVERIFY2(placed.right() < farewell->width(), qPrintable(QString::number(placed.right())));
+    QCOMPARE(link->geometry(), placed);
+  }
+
   void pageSetupCodecRoundTrip_data() {
     QTest::addColumn<QPageLayout>("layout");
     QTest::newRow("A4 portrait") << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,

@@ -259,6 +259,30 @@ private slots:
     QCOMPARE(pressed, QStringList({"Ok", "Cancel"}));
   }
 
+  // A control widens from its designed left and top to show its whole text,
+  // as far as the limit; it never narrows.
+  void widenToShowText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("width"); // -1: the text's whole width
+    QTest::newRow("room for the text") << "une adresse assez longue" << 400 << -1;
+    QTest::newRow("stops at the limit") << "une adresse assez longue" << 140 << 35;
+    QTest::newRow("short text keeps its width") << "A" << 400 << 20;
+  }
+  void widenToShowText() {
+    QFETCH(QString, text);
+    QFETCH(int, limit);
+    QFETCH(int, width);
+    auto *code = static_cast<QLabel *>(get("Code", 1));
+    code->setText(text);
+    m_form->widenToShowText(code, limit);
+    if (width < 0)
+      width = code->sizeHint().width();
+    const QRect placed(105, 65, width, 20);
+    QCOMPARE(m_form->windowGeometry(code), placed);
+    QCOMPARE(QRect(code->mapTo(m_content.get(), QPoint(0, 0)), code->size()), placed);
+  }
+
   // Each tab and each line break becomes one space, whatever stands around.
   void singleLine_data() {
     QTest::addColumn<QString>("text");

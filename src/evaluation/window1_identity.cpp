@@ -37,10 +37,7 @@ public:
     if (s_running || !identity::dateIsIncomplete(field->text()))
       return;
     s_running = new FocusBack(field);
-    if (QGuiApplication::mouseButtons() != Qt::NoButton)
-      qApp->installEventFilter(s_running);
-    else
-      s_running->giveOnceDelivered();
+    s_running->giveOnceDelivered();
   }
 
   ~FocusBack() override {
@@ -61,8 +58,15 @@ protected:
 private:
   explicit FocusBack(QLineEdit *field) : QObject(field), m_field(field) {}
 
+  // Once the event under way has been delivered, gives the focus back; while
+  // a mouse button is down then, a click has begun, and the focus comes back
+  // once it is over.
   void giveOnceDelivered() {
     QTimer::singleShot(0, this, [this] {
+      if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        qApp->installEventFilter(this);
+        return;
+      }
       if (m_field->isVisible() && !m_field->hasFocus() &&
           identity::dateIsIncomplete(m_field->text()))
         m_field->setFocus(Qt::OtherFocusReason);

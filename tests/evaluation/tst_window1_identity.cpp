@@ -329,6 +329,25 @@ private slots:
     QCOMPARE(focused->text(), typedLands);
   }
 
+  // A click that begins before the focus left by Tab has come back to an
+  // incomplete date acts too, and the focus comes back once it is over.
+  void clickJustAfterLeavingAnIncompleteDate() {
+    QLineEdit *birth = field("DateNaissanceEF");
+    typeDate(birth, "1203");
+    QTest::keyClick(birth, Qt::Key_Tab); // the focus comes back when the loop turns
+    QCheckBox *box = window->spontanementcb(0);
+    const QPoint at = middleInWindow(box);
+    QCOMPARE(window->childAt(at), box);
+    QWindow *handle = window->windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, {}, at); // the loop turns, the button down
+    settle();
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+    settle();
+    QVERIFY(box->isChecked());
+    QCOMPARE(QApplication::focusWidget(), birth);
+    QCOMPARE(birth->text(), QString("12/03/"));
+  }
+
   // The age follows the birth date when the age field is entered and when
   // the birth date is left.
   void age_data() {

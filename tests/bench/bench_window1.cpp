@@ -35,8 +35,6 @@ public:
   QDateTime now() const override { return QDateTime(QDate(2026, 3, 7), QTime(9, 5)); }
 };
 
-constexpr int kLines = 24;
-constexpr int kVariables = 17;
 // A line of the variable with the most lines: its code reads three lines.
 constexpr int kDeepLine = 7;
 
@@ -66,7 +64,7 @@ class BenchWindow1 : public QObject {
 
   // Answers every line "no adverb poses a problem", by clicks.
   static void codeEveryLine(Window1 *w) {
-    for (int line = 0; line < kLines; ++line)
+    for (int line = 0; line < grid::LineCount; ++line)
       w->aucunpbcb(line)->click();
     settle();
   }
@@ -120,7 +118,7 @@ private slots:
     Window1 *w = freshWindow();
     bool noProblem = true;
     QBENCHMARK {
-      for (int line = 0; line < kLines; ++line)
+      for (int line = 0; line < grid::LineCount; ++line)
         (noProblem ? w->aucunpbcb(line) : w->spontanementcb(line))->click();
       noProblem = !noProblem;
     }
@@ -135,15 +133,15 @@ private slots:
     codeEveryLine(w);
     const QString gir = w->GIRST()->text();
     QStringList variableCodes;
-    for (int v = 0; v < kVariables; ++v)
+    for (int v = 0; v < grid::VariableCount; ++v)
       variableCodes << w->nivo2ST(v)->text();
     QBENCHMARK {
-      for (int line = 0; line < kLines; ++line) {
+      for (int line = 0; line < grid::LineCount; ++line) {
         const QSignalBlocker blocker(w->aucunpbcb(line));
         w->aucunpbcb(line)->setChecked(true);
         w->nivo1ST(line)->setText(QStringLiteral("A"));
       }
-      for (int v = 0; v < kVariables; ++v)
+      for (int v = 0; v < grid::VariableCount; ++v)
         w->nivo2ST(v)->setText(variableCodes[v]);
       w->GIRST()->setText(gir);
       w->newGrillePB_Action(nullptr);

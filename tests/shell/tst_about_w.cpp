@@ -20,14 +20,13 @@ class TstAboutW : public QObject {
 
   static QWidget *control(About_W *w, const char *name) { return w->form.controls.get(name); }
 
-  // Shows a new about window, active, as the modal call would.
+  // Shows a new about window, active, as the modal call would; nullptr when
+  // it does not become active in time.
   static About_W *showAbout() {
     About_W *w = About_W::instance();
     w->show();
     QApplication::setActiveWindow(w);
-    if (!QTest::qWaitForWindowActive(w))
-      qWarning("the about window is not active");
-    return w;
+    return QTest::qWaitForWindowActive(w) ? w : nullptr;
   }
 
   static void dropDeleted() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -63,6 +62,7 @@ private slots:
 
   void logoAndVersionOpenTheSite() {
     About_W *w = showAbout();
+    QVERIFY(w);
     QTest::mousePress(control(w, "Canvas1"), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mousePress(control(w, "StaticText2"), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mousePress(control(w, "Canvas1"), Qt::LeftButton, {}, QPoint(10, 10));
@@ -74,6 +74,7 @@ private slots:
 
   void presentationIsReadOnly() {
     About_W *w = showAbout();
+    QVERIFY(w);
     auto *text = qobject_cast<QPlainTextEdit *>(control(w, "EditField1"));
     QVERIFY(text->isReadOnly());
     QVERIFY(text->toPlainText().contains(VORDANE_CONTACT_MAIL));
@@ -102,6 +103,7 @@ private slots:
   void closingDestroysTheWindow() {
     QFETCH(int, how);
     QPointer<About_W> w = showAbout();
+    QVERIFY(w);
     auto *text = control(w, "EditField1");
     QCOMPARE(QApplication::focusWidget(), text); // the text takes the focus
     switch (how) {

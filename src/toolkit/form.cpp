@@ -88,7 +88,7 @@ QWidget *make(const ControlRecord &r, QWidget *parent) {
     return button;
   }
   case Kind::PopupMenu: {
-    auto *popup = new QComboBox(parent);
+    auto *popup = new PopupMenu(parent);
     popup->addItems(text.split(QLatin1Char('\n')));
     popup->setCurrentIndex(r.selectedRow);
     return popup;

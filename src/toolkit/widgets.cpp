@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 QString singleLine(const QString &text) {
   QString line = text;
@@ -15,6 +16,37 @@ QString singleLine(const QString &text) {
   for (const char c : {'\t', '\n', '\r'})
     line.replace(QLatin1Char(c), QLatin1Char(' '));
   return line;
+}
+
+int endOfEntry(const QString &inputMask, const QString &shown) {
+  // Read as QLineEdit reads a mask: an optional ";c" sets the blank c, a
+  // backslash makes the next character a separator, and < > ! { } [ ] take
+  // no place.
+  const qsizetype delimiter = inputMask.indexOf(QLatin1Char(';'));
+  const QStringView mask = QStringView(inputMask).left(delimiter);
+  const QChar blank = delimiter >= 0 && delimiter + 1 < inputMask.size()
+                          ? inputMask.at(delimiter + 1)
+                          : QLatin1Char(' ');
+  QList<bool> input; // by position: one to enter, else a separator
+  bool escaped = false;
+  for (const QChar c : mask) {
+    if (escaped) {
+      input.append(false);
+      escaped = false;
+    } else if (c == QLatin1Char('\\')) {
+      escaped = true;
+    } else if (!QStringView(u"<>!{}[]").contains(c)) {
+      input.append(QStringView(u"AaNnXx90Dd#HhBb").contains(c));
+    }
+  }
+  qsizetype end = 0;
+  for (qsizetype position = 0; position < input.size() && position < shown.size(); ++position)
+    if (input.at(position) && shown.at(position) != blank)
+      end = position + 1;
+  // Qt's caret skips separators: it stands before the next one to enter.
+  while (end < input.size() && !input.at(end))
+    ++end;
+  return int(end);
 }
 
 void TextField::pasteOnOneLine(QClipboard::Mode mode) {
@@ -30,7 +62,13 @@ void TextField::pasteOnOneLine(QClipboard::Mode mode) {
 
 void TextField::keyPressEvent(QKeyEvent *event) {
   if (!event->matches(QKeySequence::Paste) || isReadOnly()) {
+    // Whatever the platform binds to moving the caret forward (End, Right,
+    // Ctrl+Right, Down...) stops at the end of the entry.
+    const QString before = text();
+    const int cursor = cursorPosition();
     QLineEdit::keyPressEvent(event);
+    if (text() == before && cursorPosition() > cursor)
+      keepCaretInEntry();
     return;
   }
   // Where Ctrl+Shift+Insert is a paste key (X11), it pastes the selection.
@@ -38,6 +76,13 @@ void TextField::keyPressEvent(QKeyEvent *event) {
                          event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
   pasteOnOneLine(selection ? QClipboard::Selection : QClipboard::Clipboard);
   event->accept();
+}
+
+void TextField::mousePressEvent(QMouseEvent *event) {
+  QLineEdit::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton &&
+      (!hasSelectedText() || event->modifiers() & Qt::ShiftModifier))
+    keepCaretInEntry();
 }
 
 void TextField::contextMenuEvent(QContextMenuEvent *event) {
@@ -132,6 +177,29 @@ void TextField::endUndoStep() {
     setSelection(start + length, -length);
   else
     setSelection(start, length);
+}
+
+void TextField::keepCaretInEntry() {
+  if (inputMask().isEmpty())
+    return;
+  const int end = endOfEntry(inputMask(), displayText());
+  const int cursor = cursorPosition();
+  if (cursor <= end)
+    return;
+  if (!hasSelectedText()) {
+    setCursorPosition(end);
+    return;
+  }
+  const int anchor = cursor == selectionStart() ? selectionEnd() : selectionStart();
+  setSelection(anchor, end - anchor);
+}
+
+PopupMenu::PopupMenu(QWidget *parent) : QComboBox(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void PopupMenu::wheelEvent(QWheelEvent *event) {
+  event->ignore();
 }
 
 void EventLabel::mousePressEvent(QMouseEvent *event) {

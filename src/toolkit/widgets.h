@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -9,12 +10,18 @@
 
 class QPainter;
 
-// The few control kinds Qt lacks, a label that reports its clicks and a
-// single-line text field.
+// The few control kinds Qt lacks, a label that reports its clicks, a
+// single-line text field and a popup that only the user's choice changes.
 
 // The text with each tab and each line break (LF, CR, or CR LF as one break)
 // turned into one space.
 QString singleLine(const QString &text);
+
+// In a field with the input mask `inputMask` (as QLineEdit::inputMask()
+// gives it) that shows `shown` (its displayText()), the position right after
+// the last character entered: 0 when none is. The mask's separators and its
+// blanks are not entered characters.
+int endOfEntry(const QString &inputMask, const QString &shown);
 
 // A single-line text field into which the user cannot bring a tab or a line
 // break: what is pasted (by the paste keys, the context menu, the middle
@@ -23,6 +30,13 @@ QString singleLine(const QString &text);
 // shows it. Text set by the program (setText(), insert(), QLineEdit::paste())
 // is kept as it comes. A masked field takes the text as it comes too: its
 // mask lets only its own characters in.
+//
+// A masked field shows a blank for each character still to enter, but holds
+// only what was entered: a click or a key that would leave the caret among
+// the blanks past the entry (a click there, End, Right...) leaves it right
+// after the last entered character instead, or at the start of an empty
+// field. A click among the entered characters, Tab and a drag keep Qt's own
+// placing.
 class TextField : public QLineEdit {
   Q_OBJECT
 
@@ -36,6 +50,7 @@ public:
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
   void dropEvent(QDropEvent *event) override;
@@ -45,6 +60,22 @@ private:
   // `text` with its breaks turned into spaces, or as it is in a masked field.
   QString oneLineUnlessMasked(const QString &text) const;
   void endUndoStep();
+  // Brings a caret past the entry of a masked field back to its end,
+  // keeping the other end of the selection.
+  void keepCaretInEntry();
+};
+
+// A popup menu whose row changes only when the user chooses one, in its
+// list or with the keys: the wheel over the closed popup changes nothing
+// and takes no focus.
+class PopupMenu : public QComboBox {
+  Q_OBJECT
+
+public:
+  explicit PopupMenu(QWidget *parent = nullptr);
+
+protected:
+  void wheelEvent(QWheelEvent *event) override;
 };
 
 // A label that accepts the mouse press, so that it also receives the

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -72,6 +74,24 @@ class TestWindow1Grid : public QObject {
   QString variableCode(int v) const { return w->nivo2ST(v)->text(); }
   QString gir() const { return w->GIRST()->text(); }
   bool verifyShown() const { return !w->VerifCodagePB()->isHidden(); }
+
+  // Every box of the grid, as boxes() shows each line.
+  QStringList allBoxes() const {
+    QStringList all;
+    for (int i = 0; i < 24; ++i)
+      all << boxes(i);
+    return all;
+  }
+
+  // Turns the wheel one notch (`delta` 120 up, -120 down) over the middle of
+  // `control`, as the window system delivers it.
+  static void turnWheel(QWidget *control, int delta) {
+    const QPointF at = QRectF(control->rect()).center();
+    QWheelEvent event(at, control->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(control, &event);
+  }
 
   // Answers every line with its code: "A" the no-problem box, "B" one
   // adverb, "C" the does-not-do box.
@@ -349,6 +369,39 @@ private slots:
     QCOMPARE(boxes(15), QString(".S...."));
     QCOMPARE(code(14), QString("C"));
     QCOMPARE(code(15), QString("B"));
+  }
+
+  // The wheel over the closed place-of-life popup neither changes its row,
+  // and so the grid, nor takes the focus; the arrow keys still choose.
+  void wheelOverThePlaceOfLife_data() {
+    QTest::addColumn<int>("place");
+    QTest::addColumn<bool>("focused");
+    for (const int place : {0, 1})
+      for (const bool focused : {true, false})
+        QTest::newRow(QByteArray(place ? "in an institution" : "at home") +
+                      (focused ? ", focused" : ", not focused"))
+            << place << focused;
+  }
+  void wheelOverThePlaceOfLife() {
+    QFETCH(int, place);
+    QFETCH(bool, focused);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->PatADomMD()->setCurrentIndex(place);
+    answerAll(QString(24, 'C'));
+    const QStringList before = allBoxes();
+    QWidget *focus = focused ? static_cast<QWidget *>(w->PatADomMD()) : w->field("DossierEF");
+    focus->setFocus();
+    for (const int delta : {120, -120, -120, 120, 120})
+      turnWheel(w->PatADomMD(), delta);
+    QCOMPARE(w->PatADomMD()->currentIndex(), place);
+    QCOMPARE(allBoxes(), before);
+    QCOMPARE(QApplication::focusWidget(), focus);
+
+    w->PatADomMD()->setFocus();
+    QTest::keyClick(w->PatADomMD(), place ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(w->PatADomMD()->currentIndex(), 1 - place);
+    QCOMPARE(boxes(9), place ? QString("......") : QString(".....P"));
   }
 
   void homeEmptiesACompleteGrid() {

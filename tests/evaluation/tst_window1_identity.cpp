@@ -348,6 +348,74 @@ private slots:
     QCOMPARE(birth->text(), QString("12/03/"));
   }
 
+  // A click in a date field puts the caret where typing fills the date:
+  // past the entry, right after it (at the start of an empty field); among
+  // the entered digits, where it was clicked. The clicks go through the
+  // window, as the user's do.
+  void clickInADateThenType_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("typedFirst");
+    QTest::addColumn<double>("clickedAt"); // 0: left edge, 1: right end
+    QTest::addColumn<QString>("typedAfter");
+    QTest::addColumn<QString>("text");
+    for (const char *date : {"DateNaissanceEF", "DateEvalEF"}) {
+      const QByteArray name(date);
+      QTest::newRow(name + ", empty, left edge") << date << "" << 0.0 << "12031950"
+                                                 << "12/03/1950";
+      QTest::newRow(name + ", empty, middle") << date << "" << 0.5 << "12031950"
+                                              << "12/03/1950";
+      QTest::newRow(name + ", empty, right end") << date << "" << 1.0 << "12031950"
+                                                 << "12/03/1950";
+      QTest::newRow(name + ", half typed, middle") << date << "1203" << 0.5 << "1950"
+                                                   << "12/03/1950";
+      QTest::newRow(name + ", half typed, right end") << date << "1203" << 1.0 << "1950"
+                                                      << "12/03/1950";
+      // The caret stays before the first digit, which typing overwrites.
+      QTest::newRow(name + ", half typed, left edge") << date << "1203" << 0.0 << "1950"
+                                                      << "19/50/";
+    }
+  }
+  void clickInADateThenType() {
+    QFETCH(QString, date);
+    QFETCH(QString, typedFirst);
+    QFETCH(double, clickedAt);
+    QFETCH(QString, typedAfter);
+    QFETCH(QString, text);
+    QLineEdit *dateField = field(date.toUtf8().constData());
+    typeDate(dateField, typedFirst);
+    if (typedFirst.isEmpty())
+      field("NomEF")->setFocus();
+    const int x = 2 + qRound(clickedAt * (dateField->width() - 5));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      dateField->mapTo(window, QPoint(x, dateField->height() / 2)));
+    QCOMPARE(QApplication::focusWidget(), dateField);
+    QTest::keyClicks(dateField, typedAfter);
+    QCOMPARE(dateField->text(), text);
+  }
+
+  // End and Shift+End go to the end of the entry, not past the blanks; a
+  // digit clicked among the entered ones is the one typing replaces.
+  void caretKeysAndDigitReplaced() {
+    QLineEdit *birth = field("DateNaissanceEF");
+    typeDate(birth, "1203");
+    birth->home(false);
+    QTest::keyClick(birth, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(birth->selectedText(), QString("12/03/"));
+    QTest::keyClick(birth, Qt::Key_Home);
+    QTest::keyClick(birth, Qt::Key_End);
+    QTest::keyClicks(birth, "1950");
+    QCOMPARE(birth->text(), QString("12/03/1950"));
+
+    int x = 0; // where a click puts the caret before the second digit
+    while (x < birth->width() && birth->cursorPositionAt(QPoint(x, birth->height() / 2)) != 1)
+      ++x;
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      birth->mapTo(window, QPoint(x, birth->height() / 2)));
+    QCOMPARE(birth->cursorPosition(), 1);
+    QTest::keyClicks(birth, "5");
+    QCOMPARE(birth->text(), QString("15/03/1950"));
+  }
+
   // The age follows the birth date when the age field is entered and when
   // the birth date is left.
   void age_data() {

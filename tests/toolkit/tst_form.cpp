@@ -310,6 +310,43 @@ private slots:
     QCOMPARE(::singleLine(text), line);
   }
 
+  // The end of the entry of a masked field, read from the mask and the text
+  // the field shows: separators and blanks are not entered.
+  void endOfEntry_data() {
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("end");
+    QTest::newRow("empty date") << "##/##/####"
+                                << "" << 0;
+    QTest::newRow("day only, past the separator") << "##/##/####"
+                                                  << "12" << 3;
+    QTest::newRow("day and month") << "##/##/####"
+                                   << "12/03/" << 6;
+    QTest::newRow("whole date") << "##/##/####"
+                                << "12/03/1950" << 10;
+    QTest::newRow("a blank before the last digit") << "##/##/####"
+                                                   << "1 /03/1950" << 10;
+    QTest::newRow("blank of its own") << "##/##/####;_"
+                                      << "12/03/" << 6;
+    QTest::newRow("separator equal to the blank") << "999 999"
+                                                  << "12" << 2;
+    QTest::newRow("escaped input letter is a separator") << "\\A99"
+                                                         << "" << 1;
+    QTest::newRow("after an escaped separator") << "\\A99"
+                                                << "A1" << 2;
+    QTest::newRow("case marks take no place") << ">AA!aa"
+                                              << "ABcd" << 4;
+  }
+  void endOfEntry() {
+    QFETCH(QString, mask);
+    QFETCH(QString, text);
+    QFETCH(int, end);
+    QLineEdit field;
+    field.setInputMask(mask);
+    field.setText(text);
+    QCOMPARE(::endOfEntry(field.inputMask(), field.displayText()), end);
+  }
+
   // pasteOnOneLine pastes as the paste keys do, and not into a read-only
   // field.
   void pasteOnOneLine_data() {

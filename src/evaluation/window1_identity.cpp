@@ -19,63 +19,81 @@
 
 namespace {
 
-// Gives the focus back to a date field that lost it with an incomplete date.
-// It comes once the move that took the focus away is over: when the event
-// loop turns again after a move by the keyboard or by the program, and only
-// when every mouse button is up again after a click, so that the button, box
-// or field clicked does what it would do with no date typed. The field then
-// takes the focus back only if it still holds an incomplete date and is
-// still without the focus: the click may have emptied or completed it.
+// Gives the focus back to a date field that lost it with an incomplete date,
+// once the move that took the focus away is over, so that the button, box or
+// field clicked first does what it would do with no date typed. The field
+// then takes the focus back only if it is still shown, without the focus and
+// incomplete: the move may have emptied or completed it.
+//
+// A move by the keyboard or by the program is over when the event loop turns
+// again. A click, known by a press that comes after the focus left (the
+// press that took it, or one that came before the loop turned), is over at
+// the first event that the application sees with no mouse button down: the
+// release itself, or any event after a release that never reached the
+// window, as when a modal window opened on the press blocks it.
 class FocusBack : public QObject {
 public:
   // Starts the focus-back of `field`, which has just lost the focus, when
   // its date is incomplete. One runs at a time: the field whose focus is
-  // taken back loses it then, and lets it go even if its own date is
+  // given back loses it then, and lets it go even if its own date is
   // incomplete, so that two incomplete dates never take the focus from each
-  // other for ever.
+  // other for ever. A new one replaces one that still waits for a click to
+  // end, whose release Qt may never hear of (lost while the window was
+  // unmapped or another program held the pointer).
   static void start(QLineEdit *field) {
-    if (s_running || !identity::dateIsIncomplete(field->text()))
+    if (!identity::dateIsIncomplete(field->text()))
       return;
+    if (s_running && !s_running->m_waiting)
+      return;
+    delete s_running;
     s_running = new FocusBack(field);
-    s_running->giveOnceDelivered();
   }
 
   ~FocusBack() override {
+    qApp->removeEventFilter(this);
     if (s_running == this)
       s_running = nullptr;
   }
 
 protected:
   bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        QGuiApplication::mouseButtons() == Qt::NoButton) {
-      qApp->removeEventFilter(this);
-      giveOnceDelivered(); // the release acts first
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+      m_clicking = true;
+    } else if (m_clicking && QGuiApplication::mouseButtons() == Qt::NoButton) {
+      m_clicking = false;
+      if (m_waiting)
+        giveBackNextTurn(); // the release, if delivered, acts first
     }
     return false;
   }
 
 private:
-  explicit FocusBack(QLineEdit *field) : QObject(field), m_field(field) {}
+  explicit FocusBack(QLineEdit *field) : QObject(field), m_field(field) {
+    qApp->installEventFilter(this);
+    giveBackNextTurn();
+  }
 
-  // Once the event under way has been delivered, gives the focus back; while
-  // a mouse button is down then, a click has begun, and the focus comes back
-  // once it is over.
-  void giveOnceDelivered() {
+  // When the event loop turns again, gives the focus back, or waits for the
+  // click under way to end.
+  void giveBackNextTurn() {
+    m_waiting = false;
     QTimer::singleShot(0, this, [this] {
-      if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-        qApp->installEventFilter(this);
+      if (m_clicking) {
+        m_waiting = true;
         return;
       }
       if (m_field->isVisible() && !m_field->hasFocus() &&
           identity::dateIsIncomplete(m_field->text()))
         m_field->setFocus(Qt::OtherFocusReason);
+      qApp->removeEventFilter(this);
       s_running = nullptr;
       deleteLater();
     });
   }
 
-  QLineEdit *m_field; // the parent
+  QLineEdit *m_field;      // the parent
+  bool m_clicking = false; // a press came, and no event since with no button down
+  bool m_waiting = false;  // for the click under way to end
   static inline FocusBack *s_running = nullptr;
 };
 

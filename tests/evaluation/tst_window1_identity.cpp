@@ -4,6 +4,7 @@
 #include "config.h"
 #include "evaluation/window1.h"
 #include "help/help_w.h"
+#include "shell/about_w.h"
 #include "shell/app.h"
 #include "shell/links.h"
 #include "shell/logos.h"
@@ -346,6 +347,59 @@ private slots:
     QVERIFY(box->isChecked());
     QCOMPARE(QApplication::focusWidget(), birth);
     QCOMPARE(birth->text(), QString("12/03/"));
+  }
+
+  // A press that opens a modal window takes the release from the window:
+  // the focus-back started just before ends all the same once the button is
+  // up, and an incomplete date left by the keyboard afterwards keeps the
+  // focus too.
+  void focusBackAfterAModalOpenedOnThePress() {
+    QLineEdit *birth = field("DateNaissanceEF");
+    QLineEdit *evaluation = field("DateEvalEF");
+    seams->modalStaysOpen = true;
+    typeDate(birth, "1203");
+    QWidget *logo = window->control("Canvas1");
+    const QPoint at = middleInWindow(logo);
+    QCOMPARE(window->childAt(at), logo);
+    QWindow *handle = window->windowHandle();
+    QTest::keyClick(birth, Qt::Key_Tab);
+    QTest::mousePress(handle, Qt::LeftButton, {}, at); // in the same turn of the loop
+    QCOMPARE(seams->log, QStringList{"modal: About_W"});
+    QPointer<About_W> about = About_W::live();
+    QVERIFY(about && about->isModal() && about->isVisible());
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, at); // the blocked window never sees it
+    settle();
+    QTest::keyClick(about, Qt::Key_Escape);
+    QTRY_VERIFY(!about || !about->isVisible());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(QApplication::focusWidget(), birth);
+
+    QTest::keyClicks(birth, "1950");
+    typeDate(evaluation, "1203");
+    QTest::keyClick(evaluation, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), evaluation);
+    QCOMPARE(birth->text(), QString("12/03/1950"));
+  }
+
+  // A release that Qt never hears of (lost while the window was unmapped or
+  // the pointer held by another program) leaves a focus-back waiting: a new
+  // one, started by the keyboard, is not held up by it.
+  void focusBackAfterALostRelease() {
+    QLineEdit *birth = field("DateNaissanceEF");
+    QLineEdit *evaluation = field("DateEvalEF");
+    typeDate(birth, "1203");
+    QCheckBox *box = window->spontanementcb(0);
+    const QPoint at = middleInWindow(box);
+    QWindow *handle = window->windowHandle();
+    QTest::keyClick(birth, Qt::Key_Tab);
+    QTest::mousePress(handle, Qt::LeftButton, {}, at); // its release is lost
+    settle();
+    QCOMPARE(QApplication::focusWidget(), box);
+    typeDate(evaluation, "1203");
+    QTest::keyClick(evaluation, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), evaluation);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, at); // heard at last, for the next test
   }
 
   // A click in a date field puts the caret where typing fills the date:

@@ -1,3 +1,4 @@
+#include "nobutton.h"
 #include "testmain.h"
 
 #include "childrun.h"
@@ -90,6 +91,7 @@ private:
 
 private slots:
   void initTestCase() { App::instance()->Event_Open(); }
+  void init() { QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData()); }
   void cleanup() { closeAll(); }
 
   void menuTable_data() {

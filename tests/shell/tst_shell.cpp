@@ -356,12 +356,12 @@ private slots:
     std::_Exit(status);
   }
 
-  // A child that outlives its time is killed, and its run is a failure
-  // whatever it printed.
+  // A child that outlives its time, counted from its ready line, is killed,
+  // and its run is a failure whatever it printed.
   void childKilledAtItsTimeFails() {
     if (qEnvironmentVariableIsSet("VORDANE_HANG_CHILD"))
       QSKIP("child run");
-    const ChildRun run = runTestChild("hangChild", {{"VORDANE_HANG_CHILD", "1"}}, 500);
+    const ChildRun run = runTestChild("hangChild", {{"VORDANE_HANG_CHILD", "1"}}, 500, "started");
     QCOMPARE(run.status, -1);
     QVERIFY2(run.output.contains("\nstarted\n"), qPrintable(run.output));
     QVERIFY2(run.output.endsWith("[killed after 500 ms]\n"), qPrintable(run.output));

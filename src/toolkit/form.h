@@ -120,9 +120,11 @@ public:
   QRect windowGeometry(const QWidget *control) const;
   // Moves a control to `rect`, in window coordinates, whatever its parent.
   void setWindowGeometry(QWidget *control, const QRect &rect);
-  // Widens a control from its designed left and top until it shows the whole
-  // of its text (its size hint), its right edge never past the window
-  // x-coordinate `limit`.
+  // Widens a control, from its designed left and top, to the width of its
+  // whole text (its size hint) or to the room from its left up to the window
+  // x-coordinate `limit`, whichever is less. It never narrows: a control
+  // already at least that wide keeps its designed width, even where its
+  // right edge lies past `limit`.
   void widenToShowText(QWidget *control, int limit);
 
   // Return presses the default button and Escape the cancel button, while

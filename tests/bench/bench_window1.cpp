@@ -2,6 +2,7 @@
 // grid and a print. Run for figures (see README.md); CTest runs one iteration
 // of each so that they keep working.
 
+#include "nobutton.h"
 #include "testmain.h"
 
 #include "evaluation/window1.h"
@@ -75,6 +76,7 @@ private slots:
     setDialogs(&m_dialogs);
     setAppClock(&m_clock);
   }
+  void init() { QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData()); }
 
   void cleanupTestCase() {
     delete PrintWindow::live();

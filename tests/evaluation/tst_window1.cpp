@@ -1,3 +1,4 @@
+#include "nobutton.h"
 #include "testmain.h"
 
 #include "config.h"
@@ -43,6 +44,7 @@ private slots:
     setDialogs(&silent);
     w = Window1::instance();
   }
+  void init() { QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData()); }
 
   void controlsAndNames() {
     const QList<QWidget *> &all = w->form.controls.creationOrder();

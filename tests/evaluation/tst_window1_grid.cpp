@@ -1,4 +1,5 @@
 #include "evaluation/window1.h"
+#include "nobutton.h"
 #include "testmain.h"
 #include "toolkit/seams.h"
 
@@ -120,6 +121,7 @@ private slots:
 
   // Every test starts from an empty grid at home, without running handlers.
   void init() {
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData());
     for (int i = 0; i < 24; ++i) {
       for (QCheckBox *box : lineBoxes(i)) {
         const QSignalBlocker blocker(box);

@@ -1,3 +1,4 @@
+#include "nobutton.h"
 #include "recordingseams.h"
 #include "testmain.h"
 
@@ -169,6 +170,7 @@ class TstWindow1Identity : public QObject {
 
 private slots:
   void init() {
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData());
     seams = std::make_unique<RecordingSeams>();
     openWindow(QDate(2026, 2, 1));
   }
@@ -854,18 +856,25 @@ private slots:
   void footerLinks() {
     QFETCH(QString, control);
     QFETCH(QString, opened);
-    QTest::mousePress(window->control(control), Qt::LeftButton, {}, QPoint(3, 3));
-    QCOMPARE(seams->log, QStringList{opened});
+    QWidget *target = window->control(control);
+    QTest::mousePress(target, Qt::LeftButton, {}, QPoint(3, 3));
+    const QStringList onPress = seams->log;
+    QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(onPress, QStringList{opened});
+    QCOMPARE(seams->log, onPress); // the release opens nothing more
   }
 
   void helpLinkShowsOneHelpWindow() {
     QWidget *link = window->control("StaticText21");
     QTest::mousePress(link, Qt::LeftButton, {}, QPoint(3, 3));
     QPointer<Help_W> help = Help_W::live();
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(3, 3));
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QTest::mousePress(link, Qt::LeftButton, {}, QPoint(3, 3));
-    QCOMPARE(Help_W::live(), help.data());
+    Help_W *again = Help_W::live();
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(again, help.data());
     help->hide();
     delete help.data();
   }

@@ -1,3 +1,4 @@
+#include "nobutton.h"
 #include "testmain.h"
 
 #include "evaluation/window1.h"
@@ -68,7 +69,10 @@ private slots:
     moveWindow(QPoint(311, 57));
   }
 
-  void init() { w->AideFlottantCB()->setChecked(true); }
+  void init() {
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData());
+    w->AideFlottantCB()->setChecked(true);
+  }
 
   void cleanup() {
     for (QWidget *window :

@@ -1,3 +1,4 @@
+#include "nobutton.h"
 #include "testmain.h"
 
 #include "config.h"
@@ -116,6 +117,7 @@ private slots:
   }
 
   void init() {
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData());
     m_dialogs = FakeDialogs();
     m_pagesOpened = 0;
   }

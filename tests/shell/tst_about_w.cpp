@@ -1,3 +1,4 @@
+#include "nobutton.h"
 #include "recordingseams.h"
 #include "testmain.h"
 
@@ -12,6 +13,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <utility>
 
 class TstAboutW : public QObject {
   Q_OBJECT
@@ -32,7 +34,10 @@ class TstAboutW : public QObject {
   static void dropDeleted() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 private slots:
-  void init() { seams = std::make_unique<RecordingSeams>(); }
+  void init() {
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData());
+    seams = std::make_unique<RecordingSeams>();
+  }
   void cleanup() {
     delete About_W::live();
     seams.reset();
@@ -63,11 +68,17 @@ private slots:
   void logoAndVersionOpenTheSite() {
     About_W *w = showAbout();
     QVERIFY(w);
-    QTest::mousePress(control(w, "Canvas1"), Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mousePress(control(w, "StaticText2"), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mousePress(control(w, "Canvas1"), Qt::LeftButton, {}, QPoint(10, 10));
+    QStringList onLastPress; // the log as the last press leaves it, before its release
+    for (const auto &[name, at] :
+         {std::pair{"Canvas1", QPoint(10, 10)}, std::pair{"StaticText2", QPoint(5, 5)},
+          std::pair{"Canvas1", QPoint(10, 10)}}) {
+      QTest::mousePress(control(w, name), Qt::LeftButton, {}, at);
+      onLastPress = seams->log;
+      QTest::mouseRelease(control(w, name), Qt::LeftButton, {}, at);
+    }
     const QString site = "link: " + makerSite();
-    QCOMPARE(seams->log, (QStringList{site, site, site}));
+    QCOMPARE(onLastPress, (QStringList{site, site, site}));
+    QCOMPARE(seams->log, onLastPress); // the releases open nothing
     QCOMPARE(About_W::live(), w);
     QVERIFY(w->isVisible());
   }

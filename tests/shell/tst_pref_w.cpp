@@ -1,3 +1,4 @@
+#include "nobutton.h"
 #include "testmain.h"
 
 #include "preffiles.h"
@@ -45,6 +46,7 @@ private slots:
     qputenv("XDG_CONFIG_HOME", m_savedConfigHome);
   }
   void init() {
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
     QFile::remove(path());
     m_dialogs.messages.clear();

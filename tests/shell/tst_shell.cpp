@@ -1,3 +1,4 @@
+#include "nobutton.h"
 #include "testmain.h"
 
 #include "childrun.h"
@@ -13,6 +14,8 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -76,6 +79,8 @@ class TestShell : public QObject {
   Q_OBJECT
 
 private:
+  QFont m_font; // the application's font, as the tests start with it
+
   // Closes whatever is left so that each test starts with no window.
   void closeAll() {
     if (Window1 *w = Window1::live()) {
@@ -89,8 +94,15 @@ private:
   }
 
 private slots:
-  void initTestCase() { App::instance()->Event_Open(); }
-  void cleanup() { closeAll(); }
+  void initTestCase() {
+    m_font = QApplication::font();
+    App::instance()->Event_Open();
+  }
+  void init() { QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData()); }
+  void cleanup() {
+    closeAll();
+    QApplication::setFont(m_font);
+  }
 
   void menuTable_data() {
     QTest::addColumn<QString>("name");
@@ -229,27 +241,41 @@ private slots:
   }
 
   // Each link of the farewell window shows the whole configured address,
-  // from its designed left and top, inside the window.
+  // from its designed left and top, inside the window. The window is built
+  // with the application's font made as large as it takes for the address
+  // to be wider than the link's designed width, so that only the widening
+  // shows it whole.
   void farewellLinksShowTheWholeAddress_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("address");
-    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<QRect>("designed");
     QTest::newRow("Halvetra") << "StaticText4" << VORDANE_MAKER_SITE "/halvetra/"
-                              << QPoint(236, 295);
-    QTest::newRow("Pro") << "StaticText7" << VORDANE_MAKER_SITE "/aggir/" << QPoint(240, 155);
+                              << QRect(236, 295, 200, 19);
+    QTest::newRow("Pro") << "StaticText7" << VORDANE_MAKER_SITE "/aggir/"
+                         << QRect(240, 155, 200, 19);
   }
   void farewellLinksShowTheWholeAddress() {
     QFETCH(QString, name);
     QFETCH(QString, address);
-    QFETCH(QPoint, topLeft);
+    QFETCH(QRect, designed);
+    QFont font = QApplication::font();
+    font.setPixelSize(QFontInfo(font).pixelSize());
+    QFont bold = font; // the links' font
+    bold.setBold(true);
+    while (QFontMetrics(bold).horizontalAdvance(address) <= designed.width()) {
+      font.setPixelSize(font.pixelSize() + 1);
+      bold.setPixelSize(font.pixelSize());
+    }
+    QApplication::setFont(font);
     Window2 *farewell = Window2::instance();
     auto *link = farewell->form.controls.get<QLabel>(name);
     QCOMPARE(link->text(), address);
+    const int textWidth = link->fontMetrics().horizontalAdvance(address);
+    QVERIFY2(textWidth > designed.width(), qPrintable(QString::number(textWidth)));
     const QRect placed = farewell->form.windowGeometry(link);
-    QCOMPARE(placed.topLeft(), topLeft);
-    QCOMPARE(placed.height(), 19);
-    QVERIFY2(placed.width() >= link->fontMetrics().horizontalAdvance(address),
-             qPrintable(QString::number(placed.width())));
+    QCOMPARE(placed.topLeft(), designed.topLeft());
+    QCOMPARE(placed.height(), designed.height());
+    QVERIFY2(placed.width() >= textWidth, qPrintable(QString::number(placed.width())));
     QVERIFY2(placed.right() < farewell->width(), qPrintable(QString::number(placed.right())));
     QCOMPARE(link->geometry(), placed);
   }
@@ -354,12 +380,12 @@ private slots:
     std::_Exit(status);
   }
 
-  // A child that outlives its time is killed, and its run is a failure
-  // whatever it printed.
+  // A child that outlives its time, counted from its ready line, is killed,
+  // and its run is a failure whatever it printed.
   void childKilledAtItsTimeFails() {
     if (qEnvironmentVariableIsSet("VORDANE_HANG_CHILD"))
       QSKIP("child run");
-    const ChildRun run = runTestChild("hangChild", {{"VORDANE_HANG_CHILD", "1"}}, 500);
+    const ChildRun run = runTestChild("hangChild", {{"VORDANE_HANG_CHILD", "1"}}, 500, "started");
     QCOMPARE(run.status, -1);
     QVERIFY2(run.output.contains("\nstarted\n"), qPrintable(run.output));
     QVERIFY2(run.output.endsWith("[killed after 500 ms]\n"), qPrintable(run.output));

@@ -1,3 +1,4 @@
+#include "nobutton.h"
 #include "testmain.h"
 
 #include "toolkit/form.h"
@@ -133,6 +134,7 @@ class TestForm : public QObject {
 
 private slots:
   void init() {
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData());
     m_content = std::make_unique<QWidget>();
     m_form = std::make_unique<Form>();
     m_form->create(m_content.get(), kRecords);

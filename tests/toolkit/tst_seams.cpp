@@ -1,3 +1,4 @@
+#include "nobutton.h"
 #include "testmain.h"
 
 #include "toolkit/seams.h"
@@ -37,6 +38,8 @@ class TestSeams : public QObject {
   Q_OBJECT
 
 private slots:
+  void init() { QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData()); }
+
   // What the message dialog reports for each way of answering or leaving it.
   void messageDialogResult_data() {
     QTest::addColumn<bool>("withCancel");

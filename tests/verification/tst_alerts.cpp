@@ -1,3 +1,4 @@
+#include "nobutton.h"
 #include "testmain.h"
 
 #include "evaluation/window1.h"
@@ -96,6 +97,7 @@ class TestAlerts : public QObject {
   Q_OBJECT
 
 private slots:
+  void init() { QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData()); }
   void verification_data();
   void verification();
   void throughTheButton();

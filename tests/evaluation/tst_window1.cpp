@@ -40,11 +40,13 @@ class TestWindow1 : public QObject {
   }
 
 private slots:
-  void initTestCase() {
-    setDialogs(&silent);
+  void initTestCase() { setDialogs(&silent); }
+  void cleanupTestCase() { setDialogs(nullptr); }
+  // The live window, or a new one where a test dropped it.
+  void init() {
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData());
     w = Window1::instance();
   }
-  void init() { QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData()); }
 
   void controlsAndNames() {
     const QList<QWidget *> &all = w->form.controls.creationOrder();

@@ -1,3 +1,4 @@
+#include "childrun.h"
 #include "nobutton.h"
 #include "testmain.h"
 
@@ -130,14 +131,25 @@ private slots:
     delete Window1::live();
   }
 
-  // Runs first. Start-up, the evaluation window and then the Open step, leaves
-  // the print system alone: no print support plugin is loaded before the
-  // first page setup or print.
+  // Start-up, the evaluation window and then the Open step, leaves the print
+  // system alone: no print support plugin is loaded before the first page
+  // setup or print. Seen in a new process of this program, which has printed
+  // nothing yet.
   void startUpReachesNoPrintSystem() {
+    if (!QFile(QStringLiteral("/proc/self/maps")).open(QIODevice::ReadOnly))
+      QSKIP("the mapped files cannot be read here");
+    const ChildRun run = runTestChild("startUpChild", {{"VORDANE_START_UP_CHILD", "1"}});
+    // A child that skipped its check ends with 0 too: only its pass counts.
+    QVERIFY2(run.status == 0 && run.output.contains("PASS   : TestPrintCommand::startUpChild()"),
+             qPrintable(run.output));
+  }
+
+  void startUpChild() {
+    if (!qEnvironmentVariableIsSet("VORDANE_START_UP_CHILD"))
+      QSKIP("only run as a child of startUpReachesNoPrintSystem");
     window();
     QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-      QSKIP("the mapped files cannot be read here");
+    QVERIFY(maps.open(QIODevice::ReadOnly));
     QVERIFY(!maps.readAll().contains("/printsupport/"));
   }
 

@@ -117,8 +117,11 @@ private slots:
     useRecordingPage();
   }
 
+  // The template window is made and shown by the first print that gets a
+  // page, then kept: every function starts before that print.
   void init() {
     QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData());
+    delete PrintWindow::live();
     m_dialogs = FakeDialogs();
     m_pagesOpened = 0;
   }
@@ -161,7 +164,6 @@ private slots:
     QCOMPARE(app->printer().outputFileName(), QString());
   }
 
-  // Runs while no template exists.
   void cancelledDialogDoesNothing() {
     m_dialogs.confirm = false;
     print(QSize(100, 100));
@@ -251,7 +253,6 @@ private slots:
   // The page shows the evaluation window's codes, GIR, boxes and identity at
   // print time, not the copies the template took when it opened.
   void valuesComeFromTheEvaluationWindow() {
-    delete PrintWindow::live();
     Window1 *w = window();
     codeEveryLine();
     const QString firstGir = w->GIRST()->text();

@@ -111,17 +111,19 @@ class TestPrintCommand : public QObject {
 
 private slots:
   void initTestCase() {
-    App::instance()->Event_Open();
     setDialogs(&m_dialogs);
     setAppClock(&m_clock);
-    useRecordingPage();
   }
 
-  // The template window is made and shown by the first print that gets a
-  // page, then kept: every function starts before that print.
+  // Every function starts as the program does after its Open step: no page
+  // setup saved, no printer made, and no template window, which the first
+  // print that gets a page makes and shows, then keeps. Its pages are
+  // recorded unless it opens the printer's own.
   void init() {
     QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData());
+    App::instance()->Event_Open();
     delete PrintWindow::live();
+    useRecordingPage();
     m_dialogs = FakeDialogs();
     m_pagesOpened = 0;
   }
@@ -191,7 +193,6 @@ private slots:
     QCOMPARE(m_dialogs.seenLayout.orientation(), QPageLayout::Landscape);
     QCOMPARE(m_dialogs.seenLayout.margins(QPageLayout::Point).left(), 20.0);
     QCOMPARE(app->gardermiseenpage, saved);
-    app->gardermiseenpage.clear();
   }
 
   // The first print that gets a page shows the template while it draws and
@@ -333,7 +334,6 @@ private slots:
              QStringList(QStringLiteral("L'impression n'a pas pu commencer : l'imprimante ou le "
                                         "fichier choisi n'est pas accessible.")));
     QVERIFY(!QFile::exists(file));
-    useRecordingPage();
   }
 
   // A real page: the GIR caption, the name line and the edition line stand
@@ -365,8 +365,6 @@ private slots:
 
     m_dialogs.confirm = true;
     w->PrintPB_Action(nullptr);
-    App::instance()->gardermiseenpage.clear();
-    useRecordingPage();
     QVERIFY(m_dialogs.messages.isEmpty());
     QVERIFY(QFile::exists(file));
 

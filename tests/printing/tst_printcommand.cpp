@@ -1,3 +1,4 @@
+#include "childrun.h"
 #include "nobutton.h"
 #include "testmain.h"
 
@@ -110,14 +111,19 @@ class TestPrintCommand : public QObject {
 
 private slots:
   void initTestCase() {
-    App::instance()->Event_Open();
     setDialogs(&m_dialogs);
     setAppClock(&m_clock);
-    useRecordingPage();
   }
 
+  // Every function starts as the program does after its Open step: no page
+  // setup saved, no printer made, and no template window, which the first
+  // print that gets a page makes and shows, then keeps. Its pages are
+  // recorded unless it opens the printer's own.
   void init() {
     QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData());
+    App::instance()->Event_Open();
+    delete PrintWindow::live();
+    useRecordingPage();
     m_dialogs = FakeDialogs();
     m_pagesOpened = 0;
   }
@@ -130,14 +136,25 @@ private slots:
     delete Window1::live();
   }
 
-  // Runs first. Start-up, the evaluation window and then the Open step, leaves
-  // the print system alone: no print support plugin is loaded before the
-  // first page setup or print.
+  // Start-up, the evaluation window and then the Open step, leaves the print
+  // system alone: no print support plugin is loaded before the first page
+  // setup or print. Seen in a new process of this program, which has printed
+  // nothing yet.
   void startUpReachesNoPrintSystem() {
+    if (!QFile(QStringLiteral("/proc/self/maps")).open(QIODevice::ReadOnly))
+      QSKIP("the mapped files cannot be read here");
+    const ChildRun run = runTestChild("startUpChild", {{"VORDANE_START_UP_CHILD", "1"}});
+    // A child that skipped its check ends with 0 too: only its pass counts.
+    QVERIFY2(run.status == 0 && run.output.contains("PASS   : TestPrintCommand::startUpChild()"),
+             qPrintable(run.output));
+  }
+
+  void startUpChild() {
+    if (!qEnvironmentVariableIsSet("VORDANE_START_UP_CHILD"))
+      QSKIP("only run as a child of startUpReachesNoPrintSystem");
     window();
     QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-      QSKIP("the mapped files cannot be read here");
+    QVERIFY(maps.open(QIODevice::ReadOnly));
     QVERIFY(!maps.readAll().contains("/printsupport/"));
   }
 
@@ -149,7 +166,6 @@ private slots:
     QCOMPARE(app->printer().outputFileName(), QString());
   }
 
-  // Runs while no template exists.
   void cancelledDialogDoesNothing() {
     m_dialogs.confirm = false;
     print(QSize(100, 100));
@@ -177,7 +193,6 @@ private slots:
     QCOMPARE(m_dialogs.seenLayout.orientation(), QPageLayout::Landscape);
     QCOMPARE(m_dialogs.seenLayout.margins(QPageLayout::Point).left(), 20.0);
     QCOMPARE(app->gardermiseenpage, saved);
-    app->gardermiseenpage.clear();
   }
 
   // The first print that gets a page shows the template while it draws and
@@ -239,7 +254,6 @@ private slots:
   // The page shows the evaluation window's codes, GIR, boxes and identity at
   // print time, not the copies the template took when it opened.
   void valuesComeFromTheEvaluationWindow() {
-    delete PrintWindow::live();
     Window1 *w = window();
     codeEveryLine();
     const QString firstGir = w->GIRST()->text();
@@ -320,7 +334,6 @@ private slots:
              QStringList(QStringLiteral("L'impression n'a pas pu commencer : l'imprimante ou le "
                                         "fichier choisi n'est pas accessible.")));
     QVERIFY(!QFile::exists(file));
-    useRecordingPage();
   }
 
   // A real page: the GIR caption, the name line and the edition line stand
@@ -352,8 +365,6 @@ private slots:
 
     m_dialogs.confirm = true;
     w->PrintPB_Action(nullptr);
-    App::instance()->gardermiseenpage.clear();
-    useRecordingPage();
     QVERIFY(m_dialogs.messages.isEmpty());
     QVERIFY(QFile::exists(file));
 

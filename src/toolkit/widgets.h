@@ -18,9 +18,10 @@ class QPainter;
 QString singleLine(const QString &text);
 
 // In a field with the input mask `inputMask` (as QLineEdit::inputMask()
-// gives it) that shows `shown` (its displayText()), the position right after
-// the last character entered: 0 when none is. The mask's separators and its
-// blanks are not entered characters.
+// gives it) that shows `shown` (its displayText()), the caret position where
+// typing goes on with the entry: right after the last character entered, or
+// at the start when none is, past the separators that follow. The mask's
+// separators and its blanks are not entered characters.
 int endOfEntry(const QString &inputMask, const QString &shown);
 
 // A single-line text field into which the user cannot bring a tab or a line
@@ -33,10 +34,9 @@ int endOfEntry(const QString &inputMask, const QString &shown);
 //
 // A masked field shows a blank for each character still to enter, but holds
 // only what was entered: a click or a key that would leave the caret among
-// the blanks past the entry (a click there, End, Right...) leaves it right
-// after the last entered character instead, or at the start of an empty
-// field. A click among the entered characters, Tab and a drag keep Qt's own
-// placing.
+// the blanks past the entry (a click there, End, Right...) leaves it where
+// typing goes on instead (endOfEntry()). A click among the entered
+// characters, Tab and a drag keep Qt's own placing.
 class TextField : public QLineEdit {
   Q_OBJECT
 

@@ -26,6 +26,25 @@
 
 namespace {
 
+// The left button pressed on a window at a point, released by release() or,
+// should a check fail first, when the test function returns.
+class HeldButton {
+public:
+  HeldButton(QWindow *window, QPoint at) : m_window(window), m_at(at) {
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+  }
+  ~HeldButton() { release(); }
+  void release() {
+    if (m_window)
+      QTest::mouseRelease(m_window, Qt::LeftButton, {}, m_at);
+    m_window = nullptr;
+  }
+
+private:
+  QPointer<QWindow> m_window;
+  QPoint m_at;
+};
+
 // Counts the focus arrivals of the widgets it watches.
 class FocusCounter : public QObject {
 public:
@@ -175,6 +194,8 @@ private slots:
     openWindow(QDate(2026, 2, 1));
   }
   void cleanup() {
+    if (About_W *about = About_W::live()) // left open by a failed check
+      about->close();
     dropWindow();
     seams.reset();
   }
@@ -365,11 +386,11 @@ private slots:
     QCOMPARE(window->childAt(at), logo);
     QWindow *handle = window->windowHandle();
     QTest::keyClick(birth, Qt::Key_Tab);
-    QTest::mousePress(handle, Qt::LeftButton, {}, at); // in the same turn of the loop
+    HeldButton press(handle, at); // in the same turn of the loop
     QCOMPARE(seams->log, QStringList{"modal: About_W"});
     QPointer<About_W> about = About_W::live();
     QVERIFY(about && about->isModal() && about->isVisible());
-    QTest::mouseRelease(handle, Qt::LeftButton, {}, at); // the blocked window never sees it
+    press.release(); // the blocked window never sees it
     settle();
     QTest::keyClick(about, Qt::Key_Escape);
     QTRY_VERIFY(!about || !about->isVisible());
@@ -395,13 +416,13 @@ private slots:
     const QPoint at = middleInWindow(box);
     QWindow *handle = window->windowHandle();
     QTest::keyClick(birth, Qt::Key_Tab);
-    QTest::mousePress(handle, Qt::LeftButton, {}, at); // its release is lost
+    HeldButton press(handle, at); // its release is lost
     settle();
     QCOMPARE(QApplication::focusWidget(), box);
     typeDate(evaluation, "1203");
     QTest::keyClick(evaluation, Qt::Key_Tab);
     QTRY_COMPARE(QApplication::focusWidget(), evaluation);
-    QTest::mouseRelease(handle, Qt::LeftButton, {}, at); // heard at last, for the next test
+    press.release(); // heard at last, for the next test
   }
 
   // A click in a date field puts the caret where typing fills the date:

@@ -18,33 +18,57 @@ QString singleLine(const QString &text) {
   return line;
 }
 
-int endOfEntry(const QString &inputMask, const QString &shown) {
-  // Read as QLineEdit reads a mask: an optional ";c" sets the blank c, a
-  // backslash makes the next character a separator, and < > ! { } [ ] take
-  // no place.
+namespace {
+
+// A mask read as QLineEdit reads it: by position, whether a character is
+// entered there (else it is a separator), and the blank shown where none is.
+struct MaskPlaces {
+  QList<bool> input;
+  QChar blank;
+};
+
+MaskPlaces readMask(const QString &inputMask) {
+  // An optional ";c" sets the blank c, a backslash makes the next character
+  // a separator, and < > ! { } [ ] take no place.
   const qsizetype delimiter = inputMask.indexOf(QLatin1Char(';'));
   const QStringView mask = QStringView(inputMask).left(delimiter);
-  const QChar blank = delimiter >= 0 && delimiter + 1 < inputMask.size()
-                          ? inputMask.at(delimiter + 1)
-                          : QLatin1Char(' ');
-  QList<bool> input; // by position: one to enter, else a separator
+  MaskPlaces places;
+  places.blank = delimiter >= 0 && delimiter + 1 < inputMask.size() ? inputMask.at(delimiter + 1)
+                                                                    : QLatin1Char(' ');
   bool escaped = false;
   for (const QChar c : mask) {
     if (escaped) {
-      input.append(false);
+      places.input.append(false);
       escaped = false;
     } else if (c == QLatin1Char('\\')) {
       escaped = true;
     } else if (!QStringView(u"<>!{}[]").contains(c)) {
-      input.append(QStringView(u"AaNnXx90Dd#HhBb").contains(c));
+      places.input.append(QStringView(u"AaNnXx90Dd#HhBb").contains(c));
     }
   }
+  return places;
+}
+
+int endOfTyped(const MaskPlaces &places, const QString &shown) {
   qsizetype end = 0;
-  for (qsizetype position = 0; position < input.size() && position < shown.size(); ++position)
-    if (input.at(position) && shown.at(position) != blank)
+  for (qsizetype position = 0; position < places.input.size() && position < shown.size();
+       ++position)
+    if (places.input.at(position) && shown.at(position) != places.blank)
       end = position + 1;
+  return int(end);
+}
+
+} // namespace
+
+int endOfTyped(const QString &inputMask, const QString &shown) {
+  return endOfTyped(readMask(inputMask), shown);
+}
+
+int endOfEntry(const QString &inputMask, const QString &shown) {
+  const MaskPlaces places = readMask(inputMask);
+  qsizetype end = endOfTyped(places, shown);
   // Qt's caret skips separators: it stands before the next one to enter.
-  while (end < input.size() && !input.at(end))
+  while (end < places.input.size() && !places.input.at(end))
     ++end;
   return int(end);
 }
@@ -62,12 +86,15 @@ void TextField::pasteOnOneLine(QClipboard::Mode mode) {
 
 void TextField::keyPressEvent(QKeyEvent *event) {
   if (!event->matches(QKeySequence::Paste) || isReadOnly()) {
-    // Whatever the platform binds to moving the caret forward (End, Right,
-    // Ctrl+Right, Down...) stops at the end of the entry.
+    // A key that types nothing and only moves the caret forward (End,
+    // Shift+End, Right, Ctrl+Right...) stops at the end of the entry. What
+    // is typed, digits and separators alike, is entered as the mask takes
+    // it: a separator typed early moves on to the next part.
+    const bool typed = !event->text().isEmpty() && event->text().front().isPrint();
     const QString before = text();
     const int cursor = cursorPosition();
     QLineEdit::keyPressEvent(event);
-    if (text() == before && cursorPosition() > cursor)
+    if (!typed && text() == before && cursorPosition() > cursor)
       keepCaretInEntry();
     return;
   }
@@ -80,9 +107,26 @@ void TextField::keyPressEvent(QKeyEvent *event) {
 
 void TextField::mousePressEvent(QMouseEvent *event) {
   QLineEdit::mousePressEvent(event);
-  if (event->button() == Qt::LeftButton &&
-      (!hasSelectedText() || event->modifiers() & Qt::ShiftModifier))
-    keepCaretInEntry();
+  if (event->button() == Qt::RightButton)
+    return; // moves nothing
+  const bool extend = event->modifiers() & Qt::ShiftModifier;
+  // Any other press without Shift moves the caret and deselects, but the
+  // third click of a triple click, on which Qt selects the whole text.
+  if (!extend && hasSelectedText())
+    return;
+  goOnAtEntryEnd(event->position(), extend);
+}
+
+void TextField::mouseMoveEvent(QMouseEvent *event) {
+  QLineEdit::mouseMoveEvent(event);
+  if (event->buttons() & Qt::LeftButton) // a drag selects up to the pointer
+    goOnAtEntryEnd(event->position(), true);
+}
+
+void TextField::mouseDoubleClickEvent(QMouseEvent *event) {
+  QLineEdit::mouseDoubleClickEvent(event); // selects the word under the pointer
+  if (event->button() == Qt::LeftButton)
+    goOnAtEntryEnd(event->position(), false);
 }
 
 void TextField::contextMenuEvent(QContextMenuEvent *event) {
@@ -118,8 +162,14 @@ void TextField::mouseReleaseEvent(QMouseEvent *event) {
                        event->globalPosition(), Qt::NoButton, event->buttons(), event->modifiers(),
                        event->pointingDevice());
   QLineEdit::mouseReleaseEvent(&noButton);
-  deselect();
+  deselect(); // the paste goes in where the press put the caret
   pasteOnOneLine(QClipboard::Selection);
+}
+
+void TextField::dragMoveEvent(QDragMoveEvent *event) {
+  QLineEdit::dragMoveEvent(event); // shows where the text would go in
+  if (takesDrop(event))
+    goOnAtEntryEnd(event->position(), false);
 }
 
 void TextField::dropEvent(QDropEvent *event) {
@@ -127,7 +177,16 @@ void TextField::dropEvent(QDropEvent *event) {
   endUndoStep();
   const QString text = event->mimeData()->text();
   const QString entered = oneLineUnlessMasked(text);
-  if (entered == text) {
+  if (takesDrop(event) && goOnAtEntryEnd(event->position(), false)) {
+    // Inserted as QLineEdit inserts a drop, at the end of the entry
+    // instead of under the pointer; these fields start no drag of their
+    // own, so none comes from the field itself. The drop caret is hidden
+    // as on leaving.
+    event->acceptProposedAction();
+    insert(entered);
+    QDragLeaveEvent leave;
+    QLineEdit::dragLeaveEvent(&leave);
+  } else if (entered == text) {
     QLineEdit::dropEvent(event);
   } else {
     // QLineEdit drops the text of the mime data: it is given a drop of the
@@ -179,18 +238,33 @@ void TextField::endUndoStep() {
     setSelection(start, length);
 }
 
+bool TextField::takesDrop(const QDropEvent *event) const {
+  return !isReadOnly() && event->mimeData()->hasFormat(QStringLiteral("text/plain"));
+}
+
 void TextField::keepCaretInEntry() {
-  if (inputMask().isEmpty())
-    return;
+  if (!inputMask().isEmpty() && cursorPosition() > endOfEntry(inputMask(), displayText()))
+    moveCaretToEntryEnd(true);
+}
+
+bool TextField::goOnAtEntryEnd(QPointF at, bool extend) {
+  if (inputMask().isEmpty() ||
+      cursorPositionAt(at.toPoint()) < endOfTyped(inputMask(), displayText()))
+    return false;
+  moveCaretToEntryEnd(extend);
+  return true;
+}
+
+void TextField::moveCaretToEntryEnd(bool extend) {
   const int end = endOfEntry(inputMask(), displayText());
-  const int cursor = cursorPosition();
-  if (cursor <= end)
-    return;
-  if (!hasSelectedText()) {
-    setCursorPosition(end);
+  if (!extend) {
+    setCursorPosition(end); // deselects
     return;
   }
-  const int anchor = cursor == selectionStart() ? selectionEnd() : selectionStart();
+  const int cursor = cursorPosition();
+  const int anchor = !hasSelectedText()           ? cursor
+                     : cursor == selectionStart() ? selectionEnd()
+                                                  : selectionStart();
   setSelection(anchor, end - anchor);
 }
 

@@ -18,10 +18,13 @@ class QPainter;
 QString singleLine(const QString &text);
 
 // In a field with the input mask `inputMask` (as QLineEdit::inputMask()
-// gives it) that shows `shown` (its displayText()), the caret position where
-// typing goes on with the entry: right after the last character entered, or
-// at the start when none is, past the separators that follow. The mask's
+// gives it) that shows `shown` (its displayText()), the position right after
+// the last character entered, or the start when none is. The mask's
 // separators and its blanks are not entered characters.
+int endOfTyped(const QString &inputMask, const QString &shown);
+
+// The caret position where typing goes on with the entry: endOfTyped()
+// moved past the separators that follow.
 int endOfEntry(const QString &inputMask, const QString &shown);
 
 // A single-line text field into which the user cannot bring a tab or a line
@@ -33,10 +36,14 @@ int endOfEntry(const QString &inputMask, const QString &shown);
 // mask lets only its own characters in.
 //
 // A masked field shows a blank for each character still to enter, but holds
-// only what was entered: a click or a key that would leave the caret among
-// the blanks past the entry (a click there, End, Right...) leaves it where
-// typing goes on instead (endOfEntry()). A click among the entered
-// characters, Tab and a drag keep Qt's own placing.
+// only what was entered. Wherever the pointer points at or past the end of
+// the entered characters (endOfTyped()), the user means to go on from there:
+// a press, Shift+press, double-click or drag that ends there leaves the
+// caret where typing goes on (endOfEntry()), with nothing selected past it,
+// and a middle-button paste or a drop goes in there. Where the pointer
+// points among the entered characters, Qt's own placing stays. A key that
+// only moves the caret forward (End, Right...) stops at the same place; the
+// keys that type, Tab and text set by the program are left as Qt has them.
 class TextField : public QLineEdit {
   Q_OBJECT
 
@@ -51,8 +58,11 @@ public:
 protected:
   void keyPressEvent(QKeyEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
+  void dragMoveEvent(QDragMoveEvent *event) override;
   void dropEvent(QDropEvent *event) override;
   void inputMethodEvent(QInputMethodEvent *event) override;
 
@@ -60,9 +70,19 @@ private:
   // `text` with its breaks turned into spaces, or as it is in a masked field.
   QString oneLineUnlessMasked(const QString &text) const;
   void endUndoStep();
+  // Whether QLineEdit takes the text dragged or dropped in `event`.
+  bool takesDrop(const QDropEvent *event) const;
   // Brings a caret past the entry of a masked field back to its end,
   // keeping the other end of the selection.
   void keepCaretInEntry();
+  // The pointer's rule in a masked field: when `at` (in the field's
+  // coordinates) points at or past the end of the entered characters, the
+  // caret goes to the end of the entry, with the other end of the
+  // selection kept when `extend`, nothing selected otherwise. Answers
+  // whether it did.
+  bool goOnAtEntryEnd(QPointF at, bool extend);
+  // Puts the caret at the end of the entry of a masked field, as above.
+  void moveCaretToEntryEnd(bool extend);
 };
 
 // A popup menu whose row changes only when the user chooses one, in its

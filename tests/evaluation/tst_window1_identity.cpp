@@ -21,19 +21,26 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleHints>
 
 #include <memory>
 
 namespace {
 
-// The left button pressed on a window at a point, released by release() or,
-// should a check fail first, when the test function returns.
+// The left button pressed on a window at a point, moved by moveTo(),
+// released where it is by release() or, should a check fail first, when the
+// test function returns.
 class HeldButton {
 public:
   HeldButton(QWindow *window, QPoint at) : m_window(window), m_at(at) {
     QTest::mousePress(window, Qt::LeftButton, {}, at);
   }
   ~HeldButton() { release(); }
+  void moveTo(QPoint at) {
+    QTest::mouseMove(m_window, at);
+    m_at = at;
+  }
   void release() {
     if (m_window)
       QTest::mouseRelease(m_window, Qt::LeftButton, {}, m_at);
@@ -44,6 +51,32 @@ private:
   QPointer<QWindow> m_window;
   QPoint m_at;
 };
+
+// The date typed in the date tests, digit by digit, and the place of each
+// of its digits in a field masked "##/##/####".
+const QString dateDigits = QStringLiteral("12031950");
+constexpr int digitPlace[] = {0, 1, 3, 4, 6, 7, 8, 9};
+
+// After the first `n` digits of the date: the end of what was typed, and the
+// place where typing goes on.
+int typedEndAfter(int n) {
+  return n ? digitPlace[n - 1] + 1 : 0;
+}
+int entryEndAfter(int n) {
+  return n < 8 ? digitPlace[n] : 10;
+}
+
+// A plain QLineEdit set up as `field` is, for what Qt does on its own.
+std::unique_ptr<QLineEdit> plainLike(const QLineEdit *field) {
+  auto plain = std::make_unique<QLineEdit>();
+  plain->setFont(field->font());
+  plain->setInputMask(field->inputMask());
+  plain->setMaxLength(field->maxLength());
+  plain->setAlignment(field->alignment());
+  plain->resize(field->size());
+  plain->ensurePolished();
+  return plain;
+}
 
 // Counts the focus arrivals of the widgets it watches.
 class FocusCounter : public QObject {
@@ -172,6 +205,18 @@ class TstWindow1Identity : public QObject {
     QApplication::sendEvent(target, &move);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(target, &drop);
+  }
+
+  // The point of the window where a click puts the caret of `edit` at
+  // `position`: the first such pixel across the middle of the field, or
+  // its right end for -1.
+  QPoint pointWhereCaretGoes(QLineEdit *edit, int position) const {
+    const int y = edit->height() / 2;
+    int x = edit->width() - 3;
+    if (position >= 0)
+      for (x = 0; x < edit->width() && edit->cursorPositionAt(QPoint(x, y)) != position;)
+        ++x;
+    return edit->mapTo(window, QPoint(x, y));
   }
 
   // The point at the middle of `control`, in the coordinates of its window.
@@ -433,22 +478,23 @@ private slots:
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("typedFirst");
     QTest::addColumn<double>("clickedAt"); // 0: left edge, 1: right end
+    QTest::addColumn<bool>("pastEntry");   // else on the first digit
     QTest::addColumn<QString>("typedAfter");
     QTest::addColumn<QString>("text");
     for (const char *date : {"DateNaissanceEF", "DateEvalEF"}) {
       const QByteArray name(date);
-      QTest::newRow(name + ", empty, left edge") << date << "" << 0.0 << "12031950"
+      QTest::newRow(name + ", empty, left edge") << date << "" << 0.0 << true << "12031950"
                                                  << "12/03/1950";
-      QTest::newRow(name + ", empty, middle") << date << "" << 0.5 << "12031950"
+      QTest::newRow(name + ", empty, middle") << date << "" << 0.5 << true << "12031950"
                                               << "12/03/1950";
-      QTest::newRow(name + ", empty, right end") << date << "" << 1.0 << "12031950"
+      QTest::newRow(name + ", empty, right end") << date << "" << 1.0 << true << "12031950"
                                                  << "12/03/1950";
-      QTest::newRow(name + ", half typed, middle") << date << "1203" << 0.5 << "1950"
+      QTest::newRow(name + ", half typed, middle") << date << "1203" << 0.5 << true << "1950"
                                                    << "12/03/1950";
-      QTest::newRow(name + ", half typed, right end") << date << "1203" << 1.0 << "1950"
+      QTest::newRow(name + ", half typed, right end") << date << "1203" << 1.0 << true << "1950"
                                                       << "12/03/1950";
       // The caret stays before the first digit, which typing overwrites.
-      QTest::newRow(name + ", half typed, left edge") << date << "1203" << 0.0 << "1950"
+      QTest::newRow(name + ", half typed, left edge") << date << "1203" << 0.0 << false << "1950"
                                                       << "19/50/";
     }
   }
@@ -456,18 +502,224 @@ private slots:
     QFETCH(QString, date);
     QFETCH(QString, typedFirst);
     QFETCH(double, clickedAt);
+    QFETCH(bool, pastEntry);
     QFETCH(QString, typedAfter);
     QFETCH(QString, text);
     QLineEdit *dateField = field(date.toUtf8().constData());
     typeDate(dateField, typedFirst);
     if (typedFirst.isEmpty())
       field("NomEF")->setFocus();
-    const int x = 2 + qRound(clickedAt * (dateField->width() - 5));
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                      dateField->mapTo(window, QPoint(x, dateField->height() / 2)));
+    const QPoint at(2 + qRound(clickedAt * (dateField->width() - 5)), dateField->height() / 2);
+    // Where the click lands, whatever the font: past the typed digits, or
+    // before the first one.
+    const int under = dateField->cursorPositionAt(at);
+    if (pastEntry)
+      QVERIFY2(under >= typedEndAfter(typedFirst.size()), qPrintable(QString::number(under)));
+    else
+      QCOMPARE(under, 0);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, dateField->mapTo(window, at));
     QCOMPARE(QApplication::focusWidget(), dateField);
     QTest::keyClicks(dateField, typedAfter);
     QCOMPARE(dateField->text(), text);
+  }
+
+  // Every pixel across a date field, from the empty field and from each
+  // typed part of a date, pointed at by a press, a Shift+press or a
+  // double-click through the window, and then the rest of the digits typed;
+  // or the rest of the date pasted by the middle button or dropped there.
+  // At or past the end of the typed digits, the date goes on from there;
+  // on them, the field does what a plain masked field does.
+  void pointAtEveryPixelOfADate_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<int>("typed"); // digits of the date typed first
+    for (const char *date : {"DateNaissanceEF", "DateEvalEF"})
+      for (const char *gesture :
+           {"press", "Shift+press", "double-click", "middle-button paste", "drop"})
+        for (int typed = 0; typed < dateDigits.size(); ++typed)
+          QTest::addRow("%s, %s, %d typed", date, gesture, typed) << date << gesture << typed;
+  }
+  void pointAtEveryPixelOfADate() {
+    QFETCH(QString, date);
+    QFETCH(QString, gesture);
+    QFETCH(int, typed);
+    const bool drop = gesture == "drop";
+    const bool paste = gesture == "middle-button paste" || drop;
+    if (paste && !drop && !QApplication::clipboard()->supportsSelection())
+      QSKIP("This platform has no selection to paste.");
+    QLineEdit *dateField = field(date.toUtf8().constData());
+    const std::unique_ptr<QLineEdit> plain = plainLike(dateField);
+    const QString first = dateDigits.left(typed);
+    // What is typed after the gesture, or pasted by it: the rest of the date.
+    const QString rest =
+        paste ? QString("12/03/1950").mid(entryEndAfter(typed)) : dateDigits.mid(typed);
+    const Qt::KeyboardModifiers modifiers =
+        gesture == "Shift+press" ? Qt::ShiftModifier : Qt::NoModifier;
+    QStringList wrong;
+    for (int x = 0; x < dateField->width(); ++x) {
+      typeDate(dateField, first);
+      if (first.isEmpty())
+        field("NomEF")->setFocus();
+      plain->clear();
+      plain->home(false);
+      QTest::keyClicks(plain.get(), first);
+      const QPoint at(x, dateField->height() / 2);
+      const int under = dateField->cursorPositionAt(at);
+      QCOMPARE(plain->cursorPositionAt(at), under);
+      QWindow *handle = window->windowHandle();
+      const QPoint inWindow = dateField->mapTo(window, at);
+      if (drop) {
+        dropText(dateField, at, rest);
+        dropText(plain.get(), at, rest);
+      } else if (paste) {
+        QApplication::clipboard()->setText(rest, QClipboard::Selection);
+        QTest::mouseClick(handle, Qt::MiddleButton, {}, inWindow);
+        QTest::mouseClick(plain.get(), Qt::MiddleButton, {}, at);
+      } else if (gesture == "double-click") {
+        QTest::mouseDClick(handle, Qt::LeftButton, {}, inWindow);
+        QTest::mousePress(plain.get(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(plain.get(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(plain.get(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(plain.get(), Qt::LeftButton, {}, at);
+      } else {
+        QTest::mouseClick(handle, Qt::LeftButton, modifiers, inWindow);
+        QTest::mouseClick(plain.get(), Qt::LeftButton, modifiers, at);
+      }
+      if (!paste) {
+        QTest::keyClicks(dateField, rest);
+        QTest::keyClicks(plain.get(), rest);
+      }
+      const QString expected =
+          under >= typedEndAfter(typed) ? QStringLiteral("12/03/1950") : plain->text();
+      if (dateField->text() != expected)
+        wrong << QStringLiteral("x %1 (at %2): \"%3\", not \"%4\"")
+                     .arg(x)
+                     .arg(under)
+                     .arg(dateField->text(), expected);
+    }
+    typeDate(dateField, QString()); // lets the focus go
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+  }
+
+  // A drag in a date field selects up to the end of the entry at most: a
+  // drag that starts at or past the end of the typed digits starts from
+  // the end of the entry, one that ends there ends there. Positions are
+  // where a click puts the caret, -1 the right end of the field.
+  void dragInADate_data() {
+    QTest::addColumn<QString>("typedFirst");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("typedAfter");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("from just after the last digit to the right end") << "12" << 2 << -1 << ""
+                                                                     << "031950"
+                                                                     << "12/03/1950";
+    QTest::newRow("among the blanks") << "12" << -1 << 7 << ""
+                                      << "031950"
+                                      << "12/03/1950";
+    QTest::newRow("from just after the last digit, month typed") << "1203" << 5 << -1 << ""
+                                                                 << "1950"
+                                                                 << "12/03/1950";
+    QTest::newRow("from a digit to the right end") << "12" << 1 << -1 << "2/"
+                                                   << "5031950"
+                                                   << "15/03/1950";
+    QTest::newRow("from the right end back onto a digit") << "1203" << -1 << 3 << "03/"
+                                                          << "04"
+                                                          << "12/04/";
+    QTest::newRow("on the digits") << "1203" << 0 << 2 << "12/"
+                                   << "31"
+                                   << "31/03/";
+  }
+  void dragInADate() {
+    QFETCH(QString, typedFirst);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, selected);
+    QFETCH(QString, typedAfter);
+    QFETCH(QString, text);
+    for (const char *date : {"DateNaissanceEF", "DateEvalEF"}) {
+      QLineEdit *dateField = field(date);
+      typeDate(dateField, typedFirst);
+      HeldButton press(window->windowHandle(), pointWhereCaretGoes(dateField, from));
+      press.moveTo(pointWhereCaretGoes(dateField, to));
+      press.release();
+      QCOMPARE(dateField->selectedText(), selected);
+      QTest::keyClicks(dateField, typedAfter);
+      QCOMPARE(dateField->text(), text);
+      typeDate(dateField, QString());
+    }
+  }
+
+  // Past the typed digits, a right press leaves the caret where it is,
+  // and a third click in a row still selects the whole date, which a right
+  // press keeps for the context menu.
+  void rightPressAndTripleClickInADate() {
+    QLineEdit *birth = field("DateNaissanceEF");
+    typeDate(birth, "1203");
+    QWindow *handle = window->windowHandle();
+    const QPoint end = birth->mapTo(window, QPoint(birth->width() - 3, birth->height() / 2));
+    const auto rightClick = [&] { // opens the context menu, closed at once
+      QTest::mouseClick(handle, Qt::RightButton, {}, end);
+      QTRY_VERIFY(QApplication::activePopupWidget());
+      QApplication::activePopupWidget()->close();
+      QTRY_VERIFY(!QApplication::activePopupWidget());
+    };
+    birth->setCursorPosition(1);
+    rightClick();
+    QCOMPARE(birth->cursorPosition(), 1);
+
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    // Long enough that no stall of the machine ends the triple click.
+    hints->setMouseDoubleClickInterval(60000);
+    const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, end);
+    QTest::mouseClick(handle, Qt::LeftButton, {}, end);
+    QCOMPARE(birth->selectedText(), QString("12/03/    "));
+    rightClick();
+    QCOMPARE(birth->selectedText(), QString("12/03/    "));
+    QTest::keyClicks(birth, "01011940");
+    QCOMPARE(birth->text(), QString("01/01/1940"));
+  }
+
+  // A text dragged over a date field shows where it would go in: the end
+  // of the entry when the pointer is at or past the typed digits.
+  void dragOverADate() {
+    QLineEdit *birth = field("DateNaissanceEF");
+    typeDate(birth, "12");
+    QMimeData data;
+    data.setText("031950");
+    const QPoint at(birth->width() - 3, birth->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(birth, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(birth, &move);
+    QVERIFY(move.isAccepted());
+    QCOMPARE(birth->cursorPosition(), 3);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(birth, &leave);
+    typeDate(birth, QString());
+  }
+
+  // A separator typed early is the mask's own entry: the digits after it
+  // go on in the next part of the date, as in a plain masked field.
+  void typedSlashes_data() {
+    QTest::addColumn<QString>("keys");
+    for (const char *keys : {"1/3/1950", "12/3/1950", "1/03/1950", "12/03/1950", "/1/3/1950"})
+      QTest::newRow(keys) << keys;
+  }
+  void typedSlashes() {
+    QFETCH(QString, keys);
+    QLineEdit *birth = field("DateNaissanceEF");
+    const std::unique_ptr<QLineEdit> plain = plainLike(birth);
+    typeDate(birth, keys);
+    QTest::keyClicks(plain.get(), keys);
+    QCOMPARE(birth->displayText(), plain->displayText());
+    QCOMPARE(birth->cursorPosition(), plain->cursorPosition());
+    if (keys.startsWith("1/3"))
+      QCOMPARE(birth->text(), QString("1/3/1950"));
+    typeDate(birth, QString());
   }
 
   // End and Shift+End go to the end of the entry, not past the blanks; a
@@ -483,11 +735,7 @@ private slots:
     QTest::keyClicks(birth, "1950");
     QCOMPARE(birth->text(), QString("12/03/1950"));
 
-    int x = 0; // where a click puts the caret before the second digit
-    while (x < birth->width() && birth->cursorPositionAt(QPoint(x, birth->height() / 2)) != 1)
-      ++x;
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                      birth->mapTo(window, QPoint(x, birth->height() / 2)));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pointWhereCaretGoes(birth, 1));
     QCOMPARE(birth->cursorPosition(), 1);
     QTest::keyClicks(birth, "5");
     QCOMPARE(birth->text(), QString("15/03/1950"));

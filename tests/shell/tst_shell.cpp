@@ -98,10 +98,11 @@ private slots:
     m_font = QApplication::font();
     App::instance()->Event_Open();
   }
-  void init() { QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData()); }
+  void init() { QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData()); }
   void cleanup() {
     closeAll();
     QApplication::setFont(m_font);
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData());
   }
 
   void menuTable_data() {

@@ -10,11 +10,14 @@
 #include <utility>
 
 // What a test function run in a child of this test program printed on its
-// standard output, and its exit status: -1 when it did not end normally,
-// killed by runTestChild included.
+// standard output, and how the child ended.
 struct ChildRun {
   QString output;
+  // Its exit status when it ended normally in its time, else -1.
   int status = -1;
+  // Whether it ended by a signal (QProcess::CrashExit): a crash, or the kill
+  // of runTestChild.
+  bool crashed = false;
 };
 
 // Runs the test function `function` of this program in a child process whose
@@ -22,8 +25,10 @@ struct ChildRun {
 // `msecs` at most. Without `readyLine`, the `msecs` count from the start of
 // the child; with it, they count from the moment that line has been read
 // whole from the child's standard output, which the child has 60 s to print.
-// A child still running at the end of either time is killed, and its output
-// ends with a line that says which time it outlived.
+// A child still running at the end of either time is killed, and its run is
+// reported once the child has ended, with status -1 and an output that ends
+// with a line that says which time it outlived and how it ended: "killed"
+// when the kill ended it.
 inline ChildRun runTestChild(const char *function,
                              std::initializer_list<std::pair<const char *, QString>> variables,
                              int msecs = 60000, const char *readyLine = nullptr) {
@@ -40,10 +45,19 @@ inline ChildRun runTestChild(const char *function,
     printed += child.readAllStandardOutput();
     return QString::fromUtf8(printed);
   };
-  const auto killChild = [&](const QString &why) {
+  // Kills the child, which outlived its time, and waits for the end that the
+  // kill brings about, a crash exit; the line says when the child ended of
+  // itself before the kill, or still runs after it.
+  const auto killChild = [&](const QString &outlived) {
+    const int endMsecs = 30000;
     child.kill();
-    child.waitForFinished();
-    return ChildRun{output() + QStringLiteral("\n[%1]\n").arg(why), -1};
+    const bool ended = child.waitForFinished(endMsecs);
+    const bool crashed = ended && child.exitStatus() == QProcess::CrashExit;
+    const QString end =
+        !ended    ? QStringLiteral("still running %1 ms after its kill").arg(endMsecs)
+        : crashed ? QStringLiteral("killed")
+                  : QStringLiteral("ended with status %1 before its kill").arg(child.exitCode());
+    return ChildRun{output() + QStringLiteral("\n[%1: %2]\n").arg(outlived, end), -1, crashed};
   };
   if (readyLine) {
     const int startUpMsecs = 60000;
@@ -55,7 +69,9 @@ inline ChildRun runTestChild(const char *function,
       output();
     }
   }
-  if (finished || child.waitForFinished(msecs))
-    return {output(), child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1};
-  return killChild(QStringLiteral("killed after %1 ms").arg(msecs));
+  if (finished || child.waitForFinished(msecs)) {
+    const bool crashed = child.exitStatus() == QProcess::CrashExit;
+    return {output(), crashed ? -1 : child.exitCode(), crashed};
+  }
+  return killChild(QStringLiteral("not ended after %1 ms").arg(msecs));
 }

@@ -76,7 +76,8 @@ private slots:
     setDialogs(&m_dialogs);
     setAppClock(&m_clock);
   }
-  void init() { QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData()); }
+  void init() { QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData()); }
+  void cleanup() { QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData()); }
 
   void cleanupTestCase() {
     delete PrintWindow::live();

@@ -44,9 +44,10 @@ private slots:
   void cleanupTestCase() { setDialogs(nullptr); }
   // The live window, or a new one where a test dropped it.
   void init() {
-    QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData());
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData());
     w = Window1::instance();
   }
+  void cleanup() { QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData()); }
 
   void controlsAndNames() {
     const QList<QWidget *> &all = w->form.controls.creationOrder();

@@ -121,7 +121,7 @@ private slots:
 
   // Every test starts from an empty grid at home, without running handlers.
   void init() {
-    QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData());
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData());
     for (int i = 0; i < 24; ++i) {
       for (QCheckBox *box : lineBoxes(i)) {
         const QSignalBlocker blocker(box);
@@ -137,6 +137,7 @@ private slots:
     w->PatADomMD()->setCurrentIndex(0);
     m_dialogs = FakeDialogs();
   }
+  void cleanup() { QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData()); }
 
   void doesNotDoChecksTheFourAdverbsSilently_data() {
     QTest::addColumn<QString>("before");

@@ -234,7 +234,7 @@ class TstWindow1Identity : public QObject {
 
 private slots:
   void init() {
-    QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData());
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData());
     seams = std::make_unique<RecordingSeams>();
     openWindow(QDate(2026, 2, 1));
   }
@@ -243,6 +243,7 @@ private slots:
       about->close();
     dropWindow();
     seams.reset();
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData());
   }
 
   void evaluationDateAtOpen() { QCOMPARE(field("DateEvalEF")->text(), QString("01/02/2026")); }

@@ -70,7 +70,7 @@ private slots:
   }
 
   void init() {
-    QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData());
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData());
     w->AideFlottantCB()->setChecked(true);
   }
 
@@ -81,6 +81,7 @@ private slots:
       if (window)
         window->close();
     destroyClosed();
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData());
   }
 
   void openFillsTheTables() {

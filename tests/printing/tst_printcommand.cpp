@@ -120,13 +120,14 @@ private slots:
   // print that gets a page makes and shows, then keeps. Its pages are
   // recorded unless it opens the printer's own.
   void init() {
-    QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData());
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData());
     App::instance()->Event_Open();
     delete PrintWindow::live();
     useRecordingPage();
     m_dialogs = FakeDialogs();
     m_pagesOpened = 0;
   }
+  void cleanup() { QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData()); }
 
   void cleanupTestCase() {
     setPageOpener({});

@@ -35,12 +35,13 @@ class TstAboutW : public QObject {
 
 private slots:
   void init() {
-    QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData());
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData());
     seams = std::make_unique<RecordingSeams>();
   }
   void cleanup() {
     delete About_W::live();
     seams.reset();
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData());
   }
 
   void windowProperties() {

@@ -46,7 +46,7 @@ private slots:
     qputenv("XDG_CONFIG_HOME", m_savedConfigHome);
   }
   void init() {
-    QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData());
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
     QFile::remove(path());
     m_dialogs.messages.clear();
@@ -55,6 +55,7 @@ private slots:
     if (Pref_W *window = Pref_W::live())
       window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData());
   }
 
   void design() {

@@ -98,10 +98,11 @@ private slots:
     m_font = QApplication::font();
     App::instance()->Event_Open();
   }
-  void init() { QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData()); }
+  void init() { QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData()); }
   void cleanup() {
     closeAll();
     QApplication::setFont(m_font);
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData());
   }
 
   void menuTable_data() {
@@ -381,14 +382,16 @@ private slots:
   }
 
   // A child that outlives its time, counted from its ready line, is killed,
-  // and its run is a failure whatever it printed.
+  // and its run is a failure whatever it printed. The hanging child never
+  // ends of itself: its crash exit is the kill's.
   void childKilledAtItsTimeFails() {
     if (qEnvironmentVariableIsSet("VORDANE_HANG_CHILD"))
       QSKIP("child run");
     const ChildRun run = runTestChild("hangChild", {{"VORDANE_HANG_CHILD", "1"}}, 500, "started");
+    QVERIFY2(run.crashed, qPrintable(run.output));
     QCOMPARE(run.status, -1);
     QVERIFY2(run.output.contains("\nstarted\n"), qPrintable(run.output));
-    QVERIFY2(run.output.endsWith("[killed after 500 ms]\n"), qPrintable(run.output));
+    QVERIFY2(run.output.endsWith("\n[not ended after 500 ms: killed]\n"), qPrintable(run.output));
   }
 
   void hangChild() {

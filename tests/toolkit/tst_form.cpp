@@ -134,7 +134,7 @@ class TestForm : public QObject {
 
 private slots:
   void init() {
-    QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData());
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData());
     m_content = std::make_unique<QWidget>();
     m_form = std::make_unique<Form>();
     m_form->create(m_content.get(), kRecords);
@@ -143,6 +143,7 @@ private slots:
   void cleanup() {
     m_form.reset();
     m_content.reset();
+    QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData());
   }
 
   // By name, by (array name, index) and by object name; nothing for a

@@ -38,7 +38,8 @@ class TestSeams : public QObject {
   Q_OBJECT
 
 private slots:
-  void init() { QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData()); }
+  void init() { QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData()); }
+  void cleanup() { QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData()); }
 
   // What the message dialog reports for each way of answering or leaving it.
   void messageDialogResult_data() {

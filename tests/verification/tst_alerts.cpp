@@ -97,7 +97,8 @@ class TestAlerts : public QObject {
   Q_OBJECT
 
 private slots:
-  void init() { QVERIFY2(noMouseButtonHeld(), heldMouseButtons().constData()); }
+  void init() { QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData()); }
+  void cleanup() { QVERIFY2(noMouseButtonHeld(), heldMouseButtonsMessage().constData()); }
   void verification_data();
   void verification();
   void throughTheButton();

@@ -313,40 +313,54 @@ private slots:
     QCOMPARE(::singleLine(text), line);
   }
 
-  // The end of the entry of a masked field, read from the mask and the text
-  // the field shows: separators and blanks are not entered.
+  // The end of what was typed in a masked field and the end of its entry,
+  // past the separators after it, read from the mask and the text the field
+  // shows: separators and blanks are not entered. The escape rows tell a
+  // backslash read as the escape it is from one read as a separator of its
+  // own, as an entered character or as nothing.
   void endOfEntry_data() {
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("typed");
     QTest::addColumn<int>("end");
     QTest::newRow("empty date") << "##/##/####"
-                                << "" << 0;
+                                << "" << 0 << 0;
     QTest::newRow("day only, past the separator") << "##/##/####"
-                                                  << "12" << 3;
+                                                  << "12" << 2 << 3;
     QTest::newRow("day and month") << "##/##/####"
-                                   << "12/03/" << 6;
+                                   << "12/03/" << 5 << 6;
     QTest::newRow("whole date") << "##/##/####"
-                                << "12/03/1950" << 10;
+                                << "12/03/1950" << 10 << 10;
     QTest::newRow("a blank before the last digit") << "##/##/####"
-                                                   << "1 /03/1950" << 10;
+                                                   << "1 /03/1950" << 10 << 10;
     QTest::newRow("blank of its own") << "##/##/####;_"
-                                      << "12/03/" << 6;
+                                      << "12/03/" << 5 << 6;
     QTest::newRow("separator equal to the blank") << "999 999"
-                                                  << "12" << 2;
+                                                  << "12" << 2 << 2;
     QTest::newRow("escaped input letter is a separator") << "\\A99"
-                                                         << "" << 1;
+                                                         << "" << 0 << 1;
     QTest::newRow("after an escaped separator") << "\\A99"
-                                                << "A1" << 2;
+                                                << "A1" << 2 << 2;
+    QTest::newRow("escaped letter after the blanks") << "99\\A"
+                                                     << "1" << 1 << 1;
+    QTest::newRow("escaped letter before a blank") << "9\\A9"
+                                                   << "1" << 1 << 2;
+    QTest::newRow("escaped letter between digits") << "9\\A9"
+                                                   << "12" << 3 << 3;
+    QTest::newRow("escaped letter before a separator") << "\\A-9"
+                                                       << "" << 0 << 2;
     QTest::newRow("case marks take no place") << ">AA!aa"
-                                              << "ABcd" << 4;
+                                              << "ABcd" << 4 << 4;
   }
   void endOfEntry() {
     QFETCH(QString, mask);
     QFETCH(QString, text);
+    QFETCH(int, typed);
     QFETCH(int, end);
     QLineEdit field;
     field.setInputMask(mask);
     field.setText(text);
+    QCOMPARE(::endOfTyped(field.inputMask(), field.displayText()), typed);
     QCOMPARE(::endOfEntry(field.inputMask(), field.displayText()), end);
   }
 

@@ -544,16 +544,17 @@ private slots:
     QFETCH(QString, date);
     QFETCH(QString, gesture);
     QFETCH(int, typed);
+    const bool middle = gesture == "middle-button paste";
     const bool drop = gesture == "drop";
-    const bool paste = gesture == "middle-button paste" || drop;
-    if (paste && !drop && !QApplication::clipboard()->supportsSelection())
+    const bool inserts = middle || drop; // the rest of the date, not typed
+    if (middle && !QApplication::clipboard()->supportsSelection())
       QSKIP("This platform has no selection to paste.");
     QLineEdit *dateField = field(date.toUtf8().constData());
     const std::unique_ptr<QLineEdit> plain = plainLike(dateField);
     const QString first = dateDigits.left(typed);
-    // What is typed after the gesture, or pasted by it: the rest of the date.
+    // What is typed after the gesture, or put in by it: the rest of the date.
     const QString rest =
-        paste ? QString("12/03/1950").mid(entryEndAfter(typed)) : dateDigits.mid(typed);
+        inserts ? QString("12/03/1950").mid(entryEndAfter(typed)) : dateDigits.mid(typed);
     const Qt::KeyboardModifiers modifiers =
         gesture == "Shift+press" ? Qt::ShiftModifier : Qt::NoModifier;
     QStringList wrong;
@@ -572,7 +573,7 @@ private slots:
       if (drop) {
         dropText(dateField, at, rest);
         dropText(plain.get(), at, rest);
-      } else if (paste) {
+      } else if (middle) {
         QApplication::clipboard()->setText(rest, QClipboard::Selection);
         QTest::mouseClick(handle, Qt::MiddleButton, {}, inWindow);
         QTest::mouseClick(plain.get(), Qt::MiddleButton, {}, at);
@@ -586,7 +587,7 @@ private slots:
         QTest::mouseClick(handle, Qt::LeftButton, modifiers, inWindow);
         QTest::mouseClick(plain.get(), Qt::LeftButton, modifiers, at);
       }
-      if (!paste) {
+      if (!inserts) {
         QTest::keyClicks(dateField, rest);
         QTest::keyClicks(plain.get(), rest);
       }
@@ -668,6 +669,8 @@ private slots:
     };
     birth->setCursorPosition(1);
     rightClick();
+    if (QTest::currentTestFailed())
+      return;
     QCOMPARE(birth->cursorPosition(), 1);
 
     QStyleHints *hints = QGuiApplication::styleHints();
@@ -679,6 +682,8 @@ private slots:
     QTest::mouseClick(handle, Qt::LeftButton, {}, end);
     QCOMPARE(birth->selectedText(), QString("12/03/    "));
     rightClick();
+    if (QTest::currentTestFailed())
+      return;
     QCOMPARE(birth->selectedText(), QString("12/03/    "));
     QTest::keyClicks(birth, "01011940");
     QCOMPARE(birth->text(), QString("01/01/1940"));

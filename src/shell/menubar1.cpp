@@ -1,6 +1,6 @@
 #include "menubar1.h"
 
-#include "toolkit/widgets.h"
+#include "toolkit/textfield.h"
 
 #include <QAction>
 #include <QApplication>

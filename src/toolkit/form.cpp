@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "textfield.h"
 #include "widgets.h"
 
 #include <QCheckBox>

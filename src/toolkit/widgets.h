@@ -1,89 +1,16 @@
 #pragma once
 
-#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QWidget>
 
 #include <functional>
 
 class QPainter;
 
-// The few control kinds Qt lacks, a label that reports its clicks, a
-// single-line text field and a popup that only the user's choice changes.
-
-// The text with each tab and each line break (LF, CR, or CR LF as one break)
-// turned into one space.
-QString singleLine(const QString &text);
-
-// In a field with the input mask `inputMask` (as QLineEdit::inputMask()
-// gives it) that shows `shown` (its displayText()), the position right after
-// the last character entered, or the start when none is. The mask's
-// separators and its blanks are not entered characters.
-int endOfTyped(const QString &inputMask, const QString &shown);
-
-// The caret position where typing goes on with the entry: endOfTyped()
-// moved past the separators that follow.
-int endOfEntry(const QString &inputMask, const QString &shown);
-
-// A single-line text field into which the user cannot bring a tab or a line
-// break: what is pasted (by the paste keys, the context menu, the middle
-// button or pasteOnOneLine()), dropped or committed by an input method has
-// each of them turned into a space, so that its text() reads as the field
-// shows it. Text set by the program (setText(), insert(), QLineEdit::paste())
-// is kept as it comes. A masked field takes the text as it comes too: its
-// mask lets only its own characters in.
-//
-// A masked field shows a blank for each character still to enter, but holds
-// only what was entered. Wherever the pointer points at or past the end of
-// the entered characters (endOfTyped()), the user means to go on from there:
-// a press, Shift+press, double-click or drag that ends there leaves the
-// caret where typing goes on (endOfEntry()), with nothing selected past it,
-// and a middle-button paste or a drop goes in there. Where the pointer
-// points among the entered characters, Qt's own placing stays. A key that
-// only moves the caret forward (End, Right...) stops at the same place; the
-// keys that type, Tab and text set by the program are left as Qt has them.
-class TextField : public QLineEdit {
-  Q_OBJECT
-
-public:
-  using QLineEdit::QLineEdit;
-
-  // Pastes the clipboard's text (of `mode`) as the paste keys do: in one
-  // undo step of its own, breaks turned into spaces; a read-only field is
-  // left alone.
-  void pasteOnOneLine(QClipboard::Mode mode = QClipboard::Clipboard);
-
-protected:
-  void keyPressEvent(QKeyEvent *event) override;
-  void mousePressEvent(QMouseEvent *event) override;
-  void mouseMoveEvent(QMouseEvent *event) override;
-  void mouseDoubleClickEvent(QMouseEvent *event) override;
-  void contextMenuEvent(QContextMenuEvent *event) override;
-  void mouseReleaseEvent(QMouseEvent *event) override;
-  void dragMoveEvent(QDragMoveEvent *event) override;
-  void dropEvent(QDropEvent *event) override;
-  void inputMethodEvent(QInputMethodEvent *event) override;
-
-private:
-  // `text` with its breaks turned into spaces, or as it is in a masked field.
-  QString oneLineUnlessMasked(const QString &text) const;
-  void endUndoStep();
-  // Whether QLineEdit takes the text dragged or dropped in `event`.
-  bool takesDrop(const QDropEvent *event) const;
-  // Brings a caret past the entry of a masked field back to its end,
-  // keeping the other end of the selection.
-  void keepCaretInEntry();
-  // The pointer's rule in a masked field: when `at` (in the field's
-  // coordinates) points at or past the end of the entered characters, the
-  // caret goes to the end of the entry, with the other end of the
-  // selection kept when `extend`, nothing selected otherwise. Answers
-  // whether it did.
-  bool goOnAtEntryEnd(QPointF at, bool extend);
-  // Puts the caret at the end of the entry of a masked field, as above.
-  void moveCaretToEntryEnd(bool extend);
-};
+// The few control kinds Qt lacks: a label that reports its clicks, a popup
+// that only the user's choice changes, shapes and a drawing surface. The
+// single-line text field is in textfield.h.
 
 // A popup menu whose row changes only when the user chooses one, in its
 // list or with the keys: the wheel over the closed popup changes nothing

@@ -2,7 +2,7 @@
 #include "testmain.h"
 
 #include "toolkit/form.h"
-#include "toolkit/widgets.h"
+#include "toolkit/textfield.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

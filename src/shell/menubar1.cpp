@@ -83,7 +83,13 @@ void MenuBar1::Untitled1() {
   m_menus.append(buildMenu(
       "EditionMenu", "Edition",
       {
-          {"EditUndo", "Annuler", "Ctrl+Z", QAction::NoRole, [](QLineEdit *f) { f->undo(); }},
+          {"EditUndo", "Annuler", "Ctrl+Z", QAction::NoRole,
+           [](QLineEdit *f) {
+             if (auto *field = qobject_cast<TextField *>(f))
+               field->editUndo();
+             else
+               f->undo();
+           }},
           {"UntitledMenu1", "-", nullptr, QAction::NoRole, nullptr},
           {"EditCut", "Couper", "Ctrl+X", QAction::NoRole, [](QLineEdit *f) { f->cut(); }},
           {"EditCopy", "&Copier", "Ctrl+C", QAction::NoRole, [](QLineEdit *f) { f->copy(); }},

@@ -1,11 +1,17 @@
 #include "textfield.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 QString singleLine(const QString &text) {
   QString line = text;
@@ -55,6 +61,26 @@ int endOfTyped(const MaskPlaces &places, const QString &shown) {
   return int(end);
 }
 
+// How a key that QLineEdit handles moves its caret, by the standard keys.
+enum class CaretKey { None, Moves, Selects };
+
+CaretKey caretKey(const QKeyEvent *event) {
+  using Key = QKeySequence;
+  for (const Key::StandardKey key :
+       {Key::MoveToNextChar, Key::MoveToPreviousChar, Key::MoveToNextWord, Key::MoveToPreviousWord,
+        Key::MoveToStartOfLine, Key::MoveToEndOfLine, Key::MoveToStartOfBlock,
+        Key::MoveToEndOfBlock})
+    if (event->matches(key))
+      return CaretKey::Moves;
+  for (const Key::StandardKey key :
+       {Key::SelectNextChar, Key::SelectPreviousChar, Key::SelectNextWord, Key::SelectPreviousWord,
+        Key::SelectStartOfLine, Key::SelectEndOfLine, Key::SelectStartOfBlock,
+        Key::SelectEndOfBlock})
+    if (event->matches(key))
+      return CaretKey::Selects;
+  return CaretKey::None;
+}
+
 } // namespace
 
 int endOfTyped(const QString &inputMask, const QString &shown) {
@@ -70,6 +96,14 @@ int endOfEntry(const QString &inputMask, const QString &shown) {
   return int(end);
 }
 
+TextField::TextField(QWidget *parent) : TextField(QString(), parent) {}
+
+TextField::TextField(const QString &text, QWidget *parent) : QLineEdit(text, parent) {
+  // QLineEdit reports each edit, even one that leaves the text as it was,
+  // such as a blank erased in a masked field.
+  connect(this, &QLineEdit::textChanged, this, [this] { m_goneOn = -1; });
+}
+
 void TextField::pasteOnOneLine(QClipboard::Mode mode) {
   if (isReadOnly())
     return;
@@ -81,25 +115,41 @@ void TextField::pasteOnOneLine(QClipboard::Mode mode) {
   endUndoStep();
 }
 
+void TextField::editUndo() {
+  if (!isUndoAvailable())
+    return;
+  undo();
+  goOnAtEntryEnd(cursorPosition(), hasSelectedText());
+}
+
+void TextField::editRedo() {
+  if (!isRedoAvailable())
+    return;
+  redo();
+  goOnAtEntryEnd(cursorPosition(), hasSelectedText());
+}
+
 void TextField::keyPressEvent(QKeyEvent *event) {
-  if (!event->matches(QKeySequence::Paste) || isReadOnly()) {
-    // A key that types nothing and only moves the caret forward (End,
-    // Shift+End, Right, Ctrl+Right...) stops at the end of the entry. What
-    // is typed, digits and separators alike, is entered as the mask takes
-    // it: a separator typed early moves on to the next part.
-    const bool typed = !event->text().isEmpty() && event->text().front().isPrint();
-    const QString before = text();
-    const int cursor = cursorPosition();
-    QLineEdit::keyPressEvent(event);
-    if (!typed && text() == before && cursorPosition() > cursor)
-      keepCaretInEntry();
+  if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+    // Where Ctrl+Shift+Insert is a paste key (X11), it pastes the selection.
+    const bool selection = event->key() == Qt::Key_Insert &&
+                           event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+    pasteOnOneLine(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    event->accept();
     return;
   }
-  // Where Ctrl+Shift+Insert is a paste key (X11), it pastes the selection.
-  const bool selection = event->key() == Qt::Key_Insert &&
-                         event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-  pasteOnOneLine(selection ? QClipboard::Selection : QClipboard::Clipboard);
-  event->accept();
+  // Judged by the key, not by where Qt's mask moves the caret.
+  const bool typed = !isReadOnly() && !event->text().isEmpty() && event->text().front().isPrint();
+  const int goneOn = hasSelectedText() ? -1 : m_goneOn; // a selection typed over is erased
+  const bool undoes = !isReadOnly() && ((event->matches(QKeySequence::Undo) && isUndoAvailable()) ||
+                                        (event->matches(QKeySequence::Redo) && isRedoAvailable()));
+  QLineEdit::keyPressEvent(event);
+  if (typed)
+    typedIn(goneOn);
+  else if (const CaretKey key = caretKey(event); key != CaretKey::None)
+    keepCaretInEntry(key == CaretKey::Selects);
+  else if (undoes)
+    goOnAtEntryEnd(cursorPosition(), hasSelectedText());
 }
 
 void TextField::mousePressEvent(QMouseEvent *event) {
@@ -128,20 +178,28 @@ void TextField::mouseDoubleClickEvent(QMouseEvent *event) {
 
 void TextField::contextMenuEvent(QContextMenuEvent *event) {
   QMenu *menu = createStandardContextMenu();
-  // The menu's paste item is the one Qt connects to QLineEdit::paste(); it
-  // pastes on one line instead. An editable field whose item is not found
-  // would paste tabs and line breaks: that is said once, at once.
-  bool rerouted = false;
+  // The menu's paste, undo and redo items are the ones Qt connects to
+  // QLineEdit's slots of those names; they run the field's own commands
+  // instead. An editable field whose item is not found would paste tabs and
+  // line breaks, or leave the caret among the blanks of a date: that is said
+  // once, at once.
+  const std::pair<const char *, std::function<void()>> commands[] = {
+      {SLOT(paste()), [this] { pasteOnOneLine(); }},
+      {SLOT(undo()), [this] { editUndo(); }},
+      {SLOT(redo()), [this] { editRedo(); }},
+  };
+  qsizetype rerouted = 0;
   for (QAction *action : menu->actions())
-    if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
-      connect(action, &QAction::triggered, this, [this] { pasteOnOneLine(); });
-      rerouted = true;
-    }
+    for (const auto &[slot, command] : commands)
+      if (disconnect(action, SIGNAL(triggered()), this, slot)) {
+        connect(action, &QAction::triggered, this, command);
+        ++rerouted;
+      }
   static bool warned = false;
-  if (!rerouted && !isReadOnly() && !warned) {
+  if (rerouted < std::ssize(commands) && !isReadOnly() && !warned) {
     warned = true;
-    qWarning("Vordane : l'article « Coller » du menu contextuel des champs de texte n'a pas été "
-             "trouvé ; il collera les tabulations et les retours à la ligne tels quels.");
+    qWarning("Vordane : un article « Coller », « Annuler » ou « Rétablir » du menu contextuel des "
+             "champs de texte n'a pas été trouvé ; il agira sans les règles du champ.");
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
@@ -201,15 +259,19 @@ void TextField::dropEvent(QDropEvent *event) {
 }
 
 void TextField::inputMethodEvent(QInputMethodEvent *event) {
+  const bool typed = !event->commitString().isEmpty();
+  const int goneOn = hasSelectedText() || event->replacementLength() ? -1 : m_goneOn;
   const QString commit = oneLineUnlessMasked(event->commitString());
   if (commit == event->commitString()) {
     QLineEdit::inputMethodEvent(event);
-    return;
+  } else {
+    QInputMethodEvent entered(event->preeditString(), event->attributes());
+    entered.setCommitString(commit, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&entered);
+    event->setAccepted(entered.isAccepted());
   }
-  QInputMethodEvent entered(event->preeditString(), event->attributes());
-  entered.setCommitString(commit, event->replacementStart(), event->replacementLength());
-  QLineEdit::inputMethodEvent(&entered);
-  event->setAccepted(entered.isAccepted());
+  if (typed)
+    typedIn(goneOn);
 }
 
 QString TextField::oneLineUnlessMasked(const QString &text) const {
@@ -239,28 +301,38 @@ bool TextField::takesDrop(const QDropEvent *event) const {
   return !isReadOnly() && event->mimeData()->hasFormat(QStringLiteral("text/plain"));
 }
 
-void TextField::keepCaretInEntry() {
-  if (!inputMask().isEmpty() && cursorPosition() > endOfEntry(inputMask(), displayText()))
-    moveCaretToEntryEnd(true);
+void TextField::typedIn(int goneOn) {
+  m_goneOn = std::max(goneOn, cursorPosition());
+}
+
+int TextField::entryEnd() const {
+  return std::max(endOfEntry(inputMask(), displayText()), m_goneOn);
+}
+
+void TextField::keepCaretInEntry(bool extend) {
+  if (!inputMask().isEmpty() && cursorPosition() > entryEnd())
+    moveCaretToEntryEnd(extend);
 }
 
 bool TextField::goOnAtEntryEnd(QPointF at, bool extend) {
-  if (inputMask().isEmpty() ||
-      cursorPositionAt(at.toPoint()) < endOfTyped(inputMask(), displayText()))
+  return goOnAtEntryEnd(cursorPositionAt(at.toPoint()), extend);
+}
+
+bool TextField::goOnAtEntryEnd(int from, bool extend) {
+  if (inputMask().isEmpty() || from < endOfTyped(inputMask(), displayText()))
     return false;
   moveCaretToEntryEnd(extend);
   return true;
 }
 
 void TextField::moveCaretToEntryEnd(bool extend) {
-  const int end = endOfEntry(inputMask(), displayText());
-  if (!extend) {
-    setCursorPosition(end); // deselects
-    return;
-  }
+  const int end = entryEnd();
   const int cursor = cursorPosition();
-  const int anchor = !hasSelectedText()           ? cursor
+  const int anchor = !hasSelectedText()           ? end
                      : cursor == selectionStart() ? selectionEnd()
                                                   : selectionStart();
-  setSelection(anchor, end - anchor);
+  if (!extend || anchor >= end)
+    setCursorPosition(end); // deselects
+  else
+    setSelection(anchor, end - anchor);
 }

@@ -26,24 +26,41 @@ int endOfEntry(const QString &inputMask, const QString &shown);
 // mask lets only its own characters in.
 //
 // A masked field shows a blank for each character still to enter, but holds
-// only what was entered. Wherever the pointer points at or past the end of
-// the entered characters (endOfTyped()), the user means to go on from there:
-// a press, Shift+press, double-click or drag that ends there leaves the
-// caret where typing goes on (endOfEntry()), with nothing selected past it,
-// and a middle-button paste or a drop goes in there. Where the pointer
-// points among the entered characters, Qt's own placing stays. A key that
-// only moves the caret forward (End, Right...) stops at the same place; the
-// keys that type, Tab and text set by the program are left as Qt has them.
+// only what was entered. The end of its entry, where typing goes on, is
+// right after the last character entered and the separators that follow it
+// (endOfEntry()), or further on where a typed character moved on past blanks
+// (a '/' typed after one digit of a date goes on to the month): the field
+// keeps that place while typing moves it, and reads the end from its text
+// again after any other edit.
+//
+// Wherever the pointer points at or past the end of the entered characters
+// (endOfTyped()), the user means to go on from there: a press, Shift+press,
+// double-click or drag that ends there leaves the caret at the end of the
+// entry, with nothing selected past it, and a middle-button paste or a drop
+// goes in there. Where the pointer points among the entered characters,
+// Qt's own placing stays. Likewise, where a key that moves the caret (End,
+// Right, Ctrl+Right, Home...), an undo or a redo leaves the caret past the
+// end of the entry, the caret goes back to that end: with nothing selected,
+// or with the other end of the selection kept after a key that selects
+// (Shift+End...) or an undo or redo that gives a selection back. What is
+// typed, separators included, is entered as the mask takes it; the other
+// edits, select-all and text set by the program are left as Qt has them.
 class TextField : public QLineEdit {
   Q_OBJECT
 
 public:
-  using QLineEdit::QLineEdit;
+  explicit TextField(QWidget *parent = nullptr);
+  explicit TextField(const QString &text, QWidget *parent = nullptr);
 
   // Pastes the clipboard's text (of `mode`) as the paste keys do: in one
   // undo step of its own, breaks turned into spaces; a read-only field is
   // left alone.
   void pasteOnOneLine(QClipboard::Mode mode = QClipboard::Clipboard);
+  // QLineEdit::undo() and redo() as the undo keys run them, with the rule
+  // of the end of the entry after them. The Edition menu's and the context
+  // menu's items call these.
+  void editUndo();
+  void editRedo();
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
@@ -62,15 +79,28 @@ private:
   void endUndoStep();
   // Whether QLineEdit takes the text dragged or dropped in `event`.
   bool takesDrop(const QDropEvent *event) const;
-  // Brings a caret past the entry of a masked field back to its end,
-  // keeping the other end of the selection.
-  void keepCaretInEntry();
-  // The pointer's rule in a masked field: when `at` (in the field's
-  // coordinates) points at or past the end of the entered characters, the
-  // caret goes to the end of the entry, with the other end of the
-  // selection kept when `extend`, nothing selected otherwise. Answers
-  // whether it did.
+  // Takes note of a text just typed: the end of the entry goes on to the
+  // caret, if Qt's mask moved it further than `goneOn`, the place typing
+  // had gone on to before (-1 for none).
+  void typedIn(int goneOn);
+  // Where typing goes on in a masked field.
+  int entryEnd() const;
+  // Brings a caret past the end of the entry of a masked field back to it,
+  // keeping the other end of the selection when `extend`.
+  void keepCaretInEntry(bool extend);
+  // The rule of the pointer, undo and redo in a masked field: when `from`,
+  // the position under the pointer or where an undo or redo left the
+  // caret, is at or past the end of the entered characters, the caret goes
+  // to the end of the entry, with the other end of the selection kept when
+  // `extend`, nothing selected otherwise. Answers whether it did.
+  bool goOnAtEntryEnd(int from, bool extend);
+  // The same, from the position under the pointer at `at`, in the field's
+  // coordinates.
   bool goOnAtEntryEnd(QPointF at, bool extend);
   // Puts the caret at the end of the entry of a masked field, as above.
   void moveCaretToEntryEnd(bool extend);
+
+  // Where typing went on to past the blanks that a typed character skipped,
+  // -1 for none; forgotten at the next edit that types nothing.
+  int m_goneOn = -1;
 };

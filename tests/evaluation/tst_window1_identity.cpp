@@ -195,8 +195,9 @@ class TstWindow1Identity : public QObject {
     settle();
   }
 
-  // Drags `text` in from elsewhere and drops it on `target` at `at`.
-  static void dropText(QWidget *target, QPoint at, const QString &text) {
+  // Drags `text` in from elsewhere and drops it on `target` at `at`;
+  // answers whether the target took the drop.
+  [[nodiscard]] static bool dropText(QWidget *target, QPoint at, const QString &text) {
     QMimeData data;
     data.setText(text);
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
@@ -205,6 +206,7 @@ class TstWindow1Identity : public QObject {
     QApplication::sendEvent(target, &move);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
   }
 
   // The point of the window where a click puts the caret of `edit` at
@@ -478,47 +480,42 @@ private slots:
   void clickInADateThenType_data() {
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("typedFirst");
-    QTest::addColumn<double>("clickedAt"); // 0: left edge, 1: right end
-    QTest::addColumn<bool>("pastEntry");   // else on the first digit
+    QTest::addColumn<int>("clickedAt"); // where a click puts the caret, -1 the right end
     QTest::addColumn<QString>("typedAfter");
     QTest::addColumn<QString>("text");
     for (const char *date : {"DateNaissanceEF", "DateEvalEF"}) {
       const QByteArray name(date);
-      QTest::newRow(name + ", empty, left edge") << date << "" << 0.0 << true << "12031950"
+      QTest::newRow(name + ", empty, left edge") << date << "" << 0 << "12031950"
                                                  << "12/03/1950";
-      QTest::newRow(name + ", empty, middle") << date << "" << 0.5 << true << "12031950"
-                                              << "12/03/1950";
-      QTest::newRow(name + ", empty, right end") << date << "" << 1.0 << true << "12031950"
+      QTest::newRow(name + ", empty, among the blanks") << date << "" << 7 << "12031950"
+                                                        << "12/03/1950";
+      QTest::newRow(name + ", empty, right end") << date << "" << -1 << "12031950"
                                                  << "12/03/1950";
-      QTest::newRow(name + ", half typed, middle") << date << "1203" << 0.5 << true << "1950"
-                                                   << "12/03/1950";
-      QTest::newRow(name + ", half typed, right end") << date << "1203" << 1.0 << true << "1950"
+      QTest::newRow(name + ", half typed, among the blanks") << date << "1203" << 7 << "1950"
+                                                             << "12/03/1950";
+      QTest::newRow(name + ", half typed, right end") << date << "1203" << -1 << "1950"
                                                       << "12/03/1950";
       // The caret stays before the first digit, which typing overwrites.
-      QTest::newRow(name + ", half typed, left edge") << date << "1203" << 0.0 << false << "1950"
+      QTest::newRow(name + ", half typed, left edge") << date << "1203" << 0 << "1950"
                                                       << "19/50/";
     }
   }
   void clickInADateThenType() {
     QFETCH(QString, date);
     QFETCH(QString, typedFirst);
-    QFETCH(double, clickedAt);
-    QFETCH(bool, pastEntry);
+    QFETCH(int, clickedAt);
     QFETCH(QString, typedAfter);
     QFETCH(QString, text);
     QLineEdit *dateField = field(date.toUtf8().constData());
     typeDate(dateField, typedFirst);
     if (typedFirst.isEmpty())
       field("NomEF")->setFocus();
-    const QPoint at(2 + qRound(clickedAt * (dateField->width() - 5)), dateField->height() / 2);
-    // Where the click lands, whatever the font: past the typed digits, or
-    // before the first one.
-    const int under = dateField->cursorPositionAt(at);
-    if (pastEntry)
-      QVERIFY2(under >= typedEndAfter(typedFirst.size()), qPrintable(QString::number(under)));
-    else
-      QCOMPARE(under, 0);
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, dateField->mapTo(window, at));
+    const QPoint at = pointWhereCaretGoes(dateField, clickedAt);
+    // Where the click lands, whatever the font: the right end is past the
+    // last character.
+    const int under = dateField->cursorPositionAt(dateField->mapFrom(window, at));
+    QCOMPARE(under, clickedAt < 0 ? int(dateField->displayText().size()) : clickedAt);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(QApplication::focusWidget(), dateField);
     QTest::keyClicks(dateField, typedAfter);
     QCOMPARE(dateField->text(), text);
@@ -571,8 +568,8 @@ private slots:
       QWindow *handle = window->windowHandle();
       const QPoint inWindow = dateField->mapTo(window, at);
       if (drop) {
-        dropText(dateField, at, rest);
-        dropText(plain.get(), at, rest);
+        if (!dropText(dateField, at, rest) || !dropText(plain.get(), at, rest))
+          wrong << QStringLiteral("x %1 (at %2): drop refused").arg(x).arg(under);
       } else if (middle) {
         QApplication::clipboard()->setText(rest, QClipboard::Selection);
         QTest::mouseClick(handle, Qt::MiddleButton, {}, inWindow);
@@ -957,7 +954,7 @@ private slots:
     else if (way == "context menu")
       chooseContextItem(edit, "Coller");
     else if (way == "drop")
-      dropText(edit, end, address);
+      QVERIFY(dropText(edit, end, address));
     else
       QTest::mouseClick(edit, Qt::MiddleButton, {}, end);
     QCOMPARE(edit->text(), QString("chez M. 12 rue des Lilas 69003 Lyon "));
@@ -997,7 +994,7 @@ private slots:
       QTest::keyClick(edit, Qt::Key_Delete);
     }
     if (way == "drop")
-      dropText(edit, QPoint(edit->width() - 10, edit->height() / 2), pasted);
+      QVERIFY(dropText(edit, QPoint(edit->width() - 10, edit->height() / 2), pasted));
     else
       QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClicks(edit, ", 2e");

@@ -61,6 +61,23 @@ int endOfTyped(const MaskPlaces &places, const QString &shown) {
   return int(end);
 }
 
+// Whether QLineEdit enters the text of `event` as typed: printable text,
+// but not with Ctrl held, alone or with Shift, which makes a command of the
+// key whatever its text (Ctrl+A may come with the text "a").
+bool typesText(const QKeyEvent *event) {
+  const QString text = event->text();
+  if (text.isEmpty())
+    return false;
+  const QChar c = text.front();
+  if (c.category() == QChar::Other_Format) // such as a joiner, which Ctrl+Shift may type
+    return true;
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+    return false;
+  return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+         (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
 // How a key that QLineEdit handles moves its caret, by the standard keys.
 enum class CaretKey { None, Moves, Selects };
 
@@ -139,7 +156,7 @@ void TextField::keyPressEvent(QKeyEvent *event) {
     return;
   }
   // Judged by the key, not by where Qt's mask moves the caret.
-  const bool typed = !isReadOnly() && !event->text().isEmpty() && event->text().front().isPrint();
+  const bool typed = !isReadOnly() && typesText(event);
   const int goneOn = hasSelectedText() ? -1 : m_goneOn; // a selection typed over is erased
   const bool undoes = !isReadOnly() && ((event->matches(QKeySequence::Undo) && isUndoAvailable()) ||
                                         (event->matches(QKeySequence::Redo) && isRedoAvailable()));

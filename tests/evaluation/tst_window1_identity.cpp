@@ -10,6 +10,7 @@
 #include "shell/links.h"
 #include "shell/logos.h"
 #include "shell/menubar1.h"
+#include "toolkit/textfield.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QScopeGuard>
 #include <QStyleHints>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -65,6 +67,34 @@ int typedEndAfter(int n) {
 int entryEndAfter(int n) {
   return n < 8 ? digitPlace[n] : 10;
 }
+
+// How many digits of the date stand before `position` in a date field.
+int digitsBefore(int position) {
+  return int(std::count_if(std::begin(digitPlace), std::end(digitPlace),
+                           [position](int place) { return place < position; }));
+}
+
+// Where the caret of `edit` stands and what it selects, for messages.
+QString caretAndSelection(const QLineEdit *edit) {
+  return QStringLiteral("caret %1, selected \"%2\"")
+      .arg(edit->cursorPosition())
+      .arg(edit->selectedText());
+}
+
+// While it lives, the double-click interval is long enough that no stall of
+// the machine ends a double or a triple click.
+class SlowDoubleClicks {
+public:
+  SlowDoubleClicks() : m_interval(QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(60000);
+  }
+  ~SlowDoubleClicks() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_interval); }
+  SlowDoubleClicks(const SlowDoubleClicks &) = delete;
+  SlowDoubleClicks &operator=(const SlowDoubleClicks &) = delete;
+
+private:
+  int m_interval;
+};
 
 // A plain QLineEdit set up as `field` is, for what Qt does on its own.
 std::unique_ptr<QLineEdit> plainLike(const QLineEdit *field) {
@@ -224,6 +254,56 @@ class TstWindow1Identity : public QObject {
   // The point at the middle of `control`, in the coordinates of its window.
   QPoint middleInWindow(QWidget *control) const {
     return control->mapTo(window, control->rect().center());
+  }
+
+  // Presses through the window each key of `keys`, written with Qt's
+  // portable names ("Home, Shift+End").
+  void pressKeys(const QString &keys) const {
+    const QKeySequence sequence(keys, QKeySequence::PortableText);
+    for (int i = 0; i < sequence.count(); ++i)
+      QTest::keyClick(window->windowHandle(), sequence[i].key(), sequence[i].keyboardModifiers());
+  }
+
+  // Presses through the window the first key bound to `key`.
+  void pressKey(QKeySequence::StandardKey key) const {
+    pressKeys(QKeySequence::keyBindings(key).value(0).toString(QKeySequence::PortableText));
+  }
+
+  // Selects the whole of `edit` by `way`: a triple click at its right end,
+  // Ctrl+A, the Edition menu or the context menu.
+  void selectAllBy(QLineEdit *edit, const QString &way) {
+    if (way == "triple click") {
+      QWindow *handle = window->windowHandle();
+      // Away first, so that no click before counts in this one.
+      QTest::mouseMove(handle, QPoint(1, 1));
+      const SlowDoubleClicks slow;
+      const QPoint end = pointWhereCaretGoes(edit, -1);
+      QTest::mouseDClick(handle, Qt::LeftButton, {}, end);
+      QTest::mouseClick(handle, Qt::LeftButton, {}, end);
+    } else if (way == "Ctrl+A") {
+      pressKeys("Ctrl+A");
+    } else if (way == "Edition menu") {
+      chooseEditionItem("EditSelectAll");
+    } else {
+      chooseContextItem(edit, QStringLiteral("Tout sélectionner"));
+    }
+  }
+
+  // Undoes or redoes in `edit` by `way`: the keys, the Edition menu (which
+  // has no redo item: the keys redo) or the context menu.
+  void undoBy(QLineEdit *edit, const QString &way) {
+    if (way == "keys")
+      pressKey(QKeySequence::Undo);
+    else if (way == "Edition menu")
+      chooseEditionItem("EditUndo");
+    else
+      chooseContextItem(edit, QStringLiteral("Annuler"));
+  }
+  void redoBy(QLineEdit *edit, const QString &way) {
+    if (way == "context menu")
+      chooseContextItem(edit, QStringLiteral("Rétablir"));
+    else
+      pressKey(QKeySequence::Redo);
   }
 
   // The focusable control that Tab leaves for `control`.
@@ -670,11 +750,7 @@ private slots:
       return;
     QCOMPARE(birth->cursorPosition(), 1);
 
-    QStyleHints *hints = QGuiApplication::styleHints();
-    const int interval = hints->mouseDoubleClickInterval();
-    // Long enough that no stall of the machine ends the triple click.
-    hints->setMouseDoubleClickInterval(60000);
-    const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
+    const SlowDoubleClicks slow;
     QTest::mouseDClick(handle, Qt::LeftButton, {}, end);
     QTest::mouseClick(handle, Qt::LeftButton, {}, end);
     QCOMPARE(birth->selectedText(), QString("12/03/    "));
@@ -723,6 +799,197 @@ private slots:
     if (keys.startsWith("1/3"))
       QCOMPARE(birth->text(), QString("1/3/1950"));
     typeDate(birth, QString());
+  }
+
+  // A key that moves the caret forward, after each typed part of a date,
+  // leaves the caret at the end of the entry with no blank selected, as a
+  // plain masked field would stand with its caret put there: Backspace then
+  // erases the same digit, and the rest of the date typed completes it.
+  void caretKeysInADate_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("caret");      // at most there; -1: the end of the entry
+    QTest::addColumn<bool>("fromStart"); // the date selected from its start
+    const struct {
+      const char *keys;
+      int caret;
+      bool fromStart;
+    } sequences[] = {
+        {"End", -1, false},          {"Shift+End", -1, false},           {"Right", -1, false},
+        {"Right, Right", -1, false}, {"Right, Right, Right", -1, false}, {"Ctrl+Right", -1, false},
+        {"Shift+Right", -1, false},  {"Ctrl+Shift+Right", -1, false},    {"Home, End", -1, false},
+        {"Home, Right", 1, false},   {"Home, Shift+End", -1, true},
+    };
+    for (const char *date : {"DateNaissanceEF", "DateEvalEF"})
+      for (const auto &sequence : sequences)
+        QTest::addRow("%s, %s", date, sequence.keys)
+            << date << sequence.keys << sequence.caret << sequence.fromStart;
+  }
+  void caretKeysInADate() {
+    QFETCH(QString, date);
+    QFETCH(QString, keys);
+    QFETCH(int, caret);
+    QFETCH(bool, fromStart);
+    QLineEdit *dateField = field(date.toUtf8().constData());
+    const std::unique_ptr<QLineEdit> plain = plainLike(dateField);
+    QStringList wrong;
+    for (int typed = 0; typed < dateDigits.size(); ++typed) {
+      const QString first = dateDigits.left(typed);
+      typeDate(dateField, first);
+      pressKeys(keys);
+      const int to = caret < 0 ? entryEndAfter(typed) : std::min(caret, entryEndAfter(typed));
+      const int from = fromStart ? 0 : to;
+      plain->clear();
+      plain->home(false);
+      QTest::keyClicks(plain.get(), first);
+      if (from == to)
+        plain->setCursorPosition(to);
+      else
+        plain->setSelection(from, to - from);
+      const QString where = caretAndSelection(dateField);
+      if (where != caretAndSelection(plain.get()))
+        wrong << QStringLiteral("%1 typed: %2, not %3")
+                     .arg(typed)
+                     .arg(where, caretAndSelection(plain.get()));
+      pressKeys("Backspace");
+      QTest::keyClick(plain.get(), Qt::Key_Backspace);
+      if (dateField->displayText() != plain->displayText())
+        wrong << QStringLiteral("%1 typed, Backspace: \"%2\", not \"%3\"")
+                     .arg(typed)
+                     .arg(dateField->displayText(), plain->displayText());
+      QTest::keyClicks(dateField, dateDigits.mid(digitsBefore(dateField->cursorPosition())));
+      if (dateField->text() != "12/03/1950")
+        wrong << QStringLiteral("%1 typed, completed: \"%2\"").arg(typed).arg(dateField->text());
+    }
+    typeDate(dateField, QString()); // lets the focus go
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+  }
+
+  // With the whole date selected, whichever way, a key that moves the
+  // caret forward leaves it at the end of the entry, where the rest of the
+  // date typed completes it.
+  void selectAllThenAKeyInADate_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("keys");
+    for (const char *way : {"triple click", "Ctrl+A", "Edition menu", "context menu"})
+      for (const char *keys : {"End", "Right", "Ctrl+Right"})
+        QTest::addRow("%s, %s", way, keys) << way << keys;
+  }
+  void selectAllThenAKeyInADate() {
+    QFETCH(QString, way);
+    QFETCH(QString, keys);
+    QStringList wrong;
+    for (const char *date : {"DateNaissanceEF", "DateEvalEF"}) {
+      QLineEdit *dateField = field(date);
+      for (const int typed : {0, 2, 5, 7}) {
+        typeDate(dateField, dateDigits.left(typed));
+        selectAllBy(dateField, way);
+        if (dateField->selectedText() != dateField->displayText()) {
+          wrong << QStringLiteral("%1, %2 typed: not all selected").arg(date).arg(typed);
+          continue;
+        }
+        pressKeys(keys);
+        const QString where = caretAndSelection(dateField);
+        QTest::keyClicks(dateField, dateDigits.mid(typed));
+        if (dateField->text() != "12/03/1950")
+          wrong << QStringLiteral("%1, %2 typed: %3, then \"%4\"")
+                       .arg(date)
+                       .arg(typed)
+                       .arg(where, dateField->text());
+      }
+      typeDate(dateField, QString());
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+  }
+
+  // After a '/' typed early in a date, a click at or past the typed digits
+  // or a key that moves the caret forward goes on where the slash moved
+  // typing on to: the rest of the keys give what a plain masked field gives
+  // for all of them typed in a row.
+  void goOnAfterATypedSlash_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("before"); // typed up to a '/'
+    QTest::addColumn<QString>("after");  // typed after the click or key
+    for (const char *date : {"DateNaissanceEF", "DateEvalEF"})
+      for (const QString keys : {"1/3/1950", "12/3/1950", "1/03/1950", "1//1950"})
+        for (qsizetype slash = keys.indexOf('/'); slash >= 0; slash = keys.indexOf('/', slash + 1))
+          QTest::addRow("%s, %s|%s", date, qPrintable(keys.left(slash + 1)),
+                        qPrintable(keys.mid(slash + 1)))
+              << date << keys.left(slash + 1) << keys.mid(slash + 1);
+  }
+  void goOnAfterATypedSlash() {
+    QFETCH(QString, date);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QLineEdit *dateField = field(date.toUtf8().constData());
+    const std::unique_ptr<QLineEdit> plain = plainLike(dateField);
+    QTest::keyClicks(plain.get(), before + after);
+    const QString expected = plain->displayText();
+    QStringList wrong;
+    const auto goOn = [&](const QString &gesture) {
+      QTest::keyClicks(dateField, after);
+      if (dateField->displayText() != expected)
+        wrong << QStringLiteral("%1: \"%2\"").arg(gesture, dateField->displayText());
+    };
+    for (const char *keys : {"End", "Right", "Ctrl+Right", "Home, End"}) {
+      typeDate(dateField, before);
+      pressKeys(keys);
+      goOn(keys);
+    }
+    typeDate(dateField, before);
+    const int typedEnd = endOfTyped(dateField->inputMask(), dateField->displayText());
+    for (int x = 0; x < dateField->width(); ++x) {
+      const QPoint at(x, dateField->height() / 2);
+      if (dateField->cursorPositionAt(at) < typedEnd)
+        continue;
+      typeDate(dateField, before);
+      QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, dateField->mapTo(window, at));
+      goOn(QStringLiteral("click at x %1").arg(x));
+    }
+    typeDate(dateField, QString());
+    QVERIFY2(wrong.isEmpty(),
+             qPrintable("not \"" + expected + "\" after " + wrong.join(QLatin1Char('\n'))));
+  }
+
+  // An undo or a redo, by the keys, the Edition menu or the context menu,
+  // of typed digits or of digits erased leaves the caret at the end of the
+  // entry, where typing the missing digits completes the date.
+  void undoAndRedoInADate_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<int>("erased"); // by Backspace after the typing
+    for (const char *way : {"keys", "Edition menu", "context menu"}) {
+      for (int typed = 1; typed <= dateDigits.size(); ++typed)
+        QTest::addRow("%s, %d typed", way, typed) << way << typed << 0;
+      for (int erased = 1; erased <= dateDigits.size(); ++erased)
+        QTest::addRow("%s, date typed, %d erased", way, erased)
+            << way << int(dateDigits.size()) << erased;
+    }
+  }
+  void undoAndRedoInADate() {
+    QFETCH(QString, way);
+    QFETCH(int, typed);
+    QFETCH(int, erased);
+    for (const char *date : {"DateNaissanceEF", "DateEvalEF"}) {
+      QLineEdit *dateField = field(date);
+      const auto atEntryEnd = [dateField] {
+        return QStringLiteral("caret %1, selected \"\"")
+            .arg(endOfEntry(dateField->inputMask(), dateField->displayText()));
+      };
+      typeDate(dateField, dateDigits.left(typed));
+      for (int n = 0; n < erased; ++n)
+        pressKeys("Backspace");
+      const QString done = dateField->displayText();
+      undoBy(dateField, way);
+      QVERIFY2(dateField->displayText() != done, date);
+      QCOMPARE(caretAndSelection(dateField), atEntryEnd());
+      redoBy(dateField, way);
+      QCOMPARE(dateField->displayText(), done);
+      QCOMPARE(caretAndSelection(dateField), atEntryEnd());
+      QTest::keyClicks(dateField, dateDigits.mid(typed - erased));
+      QCOMPARE(dateField->text(), QString("12/03/1950"));
+      typeDate(dateField, QString());
+    }
   }
 
   // End and Shift+End go to the end of the entry, not past the blanks; a

@@ -992,6 +992,57 @@ private slots:
     }
   }
 
+  // The place that a typed '/' moved typing on to is forgotten at the next
+  // edit, even one that leaves the text as it was: a click past the digits
+  // then goes on right after them.
+  void slashPlaceForgottenAtAnEdit_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("shown"); // after the click and a '2' typed
+    QTest::newRow("Backspace") << "1/"
+                               << "Backspace"
+                               << "12/  /    ";
+    QTest::newRow("Delete of a blank") << "1/"
+                                       << "Delete"
+                                       << "12/  /    ";
+    QTest::newRow("new grid") << "/"
+                              << "new grid"
+                              << "2 /  /    ";
+    QTest::newRow("typing over the whole date") << "1/3/"
+                                                << "Ctrl+A, 5"
+                                                << "52/  /    ";
+  }
+  void slashPlaceForgottenAtAnEdit() {
+    QFETCH(QString, typed);
+    QFETCH(QString, edit);
+    QFETCH(QString, shown);
+    QLineEdit *birth = field("DateNaissanceEF");
+    typeDate(birth, typed);
+    if (edit == "new grid")
+      QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                        middleInWindow(window->control("newGrillePB")));
+    else
+      pressKeys(edit);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pointWhereCaretGoes(birth, -1));
+    QCOMPARE(QApplication::focusWidget(), birth);
+    QTest::keyClicks(birth, "2");
+    QCOMPARE(birth->displayText(), shown);
+    typeDate(birth, QString());
+  }
+
+  // A '/' committed by an input method moves typing on as a typed one does.
+  void slashCommittedByAnInputMethod() {
+    QLineEdit *birth = field("DateNaissanceEF");
+    typeDate(birth, "1");
+    QInputMethodEvent commit;
+    commit.setCommitString("/");
+    QApplication::sendEvent(birth, &commit);
+    pressKeys("End");
+    QTest::keyClicks(birth, "3");
+    QCOMPARE(birth->displayText(), QString("1 /3 /    "));
+    typeDate(birth, QString());
+  }
+
   // End and Shift+End go to the end of the entry, not past the blanks; a
   // digit clicked among the entered ones is the one typing replaces.
   void caretKeysAndDigitReplaced() {

@@ -38,13 +38,16 @@ int endOfEntry(const QString &inputMask, const QString &shown);
 // double-click or drag that ends there leaves the caret at the end of the
 // entry, with nothing selected past it, and a middle-button paste or a drop
 // goes in there. Where the pointer points among the entered characters,
-// Qt's own placing stays. Likewise, where a key that moves the caret (End,
-// Right, Ctrl+Right, Home...), an undo or a redo leaves the caret past the
-// end of the entry, the caret goes back to that end: with nothing selected,
-// or with the other end of the selection kept after a key that selects
-// (Shift+End...) or an undo or redo that gives a selection back. What is
-// typed, separators included, is entered as the mask takes it; the other
-// edits, select-all and text set by the program are left as Qt has them.
+// Qt's own placing stays. Likewise, a key that moves the caret (End, Right,
+// Ctrl+Right, Home...) and leaves it past the end of the entry brings it
+// back to that end, with nothing selected, or with the other end of the
+// selection kept after a key that selects (Shift+End...); short of that end
+// it may stop on a blank that a typed '/' skipped. An undo or a redo that
+// leaves the caret at or past the end of the entered characters leaves it
+// at the end of the entry, keeping the other end of a selection it gives
+// back. What is typed, separators included, is entered as the mask takes
+// it; the other edits, select-all and text set by the program are left as
+// Qt has them.
 class TextField : public QLineEdit {
   Q_OBJECT
 
@@ -101,6 +104,6 @@ private:
   void moveCaretToEntryEnd(bool extend);
 
   // Where typing went on to past the blanks that a typed character skipped,
-  // -1 for none; forgotten at the next edit that types nothing.
+  // -1 for none; forgotten at every other edit.
   int m_goneOn = -1;
 };

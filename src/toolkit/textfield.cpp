@@ -147,7 +147,9 @@ void TextField::editRedo() {
 }
 
 void TextField::keyPressEvent(QKeyEvent *event) {
-  if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+  // The paste, undo and redo keys run the field's own commands, as the
+  // menus' items do.
+  if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
     // Where Ctrl+Shift+Insert is a paste key (X11), it pastes the selection.
     const bool selection = event->key() == Qt::Key_Insert &&
                            event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
@@ -155,18 +157,23 @@ void TextField::keyPressEvent(QKeyEvent *event) {
     event->accept();
     return;
   }
+  const bool undo = event->matches(QKeySequence::Undo);
+  if (!isReadOnly() && (undo || event->matches(QKeySequence::Redo))) {
+    if (undo)
+      editUndo();
+    else
+      editRedo();
+    event->accept();
+    return;
+  }
   // Judged by the key, not by where Qt's mask moves the caret.
   const bool typed = !isReadOnly() && typesText(event);
   const int goneOn = hasSelectedText() ? -1 : m_goneOn; // a selection typed over is erased
-  const bool undoes = !isReadOnly() && ((event->matches(QKeySequence::Undo) && isUndoAvailable()) ||
-                                        (event->matches(QKeySequence::Redo) && isRedoAvailable()));
   QLineEdit::keyPressEvent(event);
   if (typed)
     typedIn(goneOn);
   else if (const CaretKey key = caretKey(event); key != CaretKey::None)
     keepCaretInEntry(key == CaretKey::Selects);
-  else if (undoes)
-    goOnAtEntryEnd(cursorPosition(), hasSelectedText());
 }
 
 void TextField::mousePressEvent(QMouseEvent *event) {

@@ -59,9 +59,9 @@ public:
   // undo step of its own, breaks turned into spaces; a read-only field is
   // left alone.
   void pasteOnOneLine(QClipboard::Mode mode = QClipboard::Clipboard);
-  // QLineEdit::undo() and redo() as the undo keys run them, with the rule
-  // of the end of the entry after them. The Edition menu's and the context
-  // menu's items call these.
+  // QLineEdit::undo() and redo(), with the rule of the end of the entry
+  // after them. The undo and redo keys, the Edition menu's item and the
+  // context menu's items call these.
   void editUndo();
   void editRedo();
 
